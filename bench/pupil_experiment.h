@@ -8,6 +8,8 @@
 // every pointer move of a wire being drawn redraws the area, as it does for
 // the pupil.
 
+#include <chrono>
+
 #include "app/main_window.h"
 #include "support/fake_services.h"
 
@@ -20,6 +22,14 @@ inline constexpr int kPupilCanvasHeight = 1080;
 // canvas should be kPupilCanvasWidth x kPupilCanvasHeight, and computes it.
 void build_pupil_experiment(AppContext& context);
 
+// Services that answer every question at once and tell the real time, so
+// that the current animation's frames run as in the program.
+struct BenchServices final : test_support::FakeServices {
+  double seconds() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  }
+};
+
 // A main window of its own (needs a QApplication), initialised, shown with its
 // experiment canvas at kPupilCanvasWidth x kPupilCanvasHeight and holding the
 // pupil's experiment; its services answer every question at once.
@@ -30,7 +40,7 @@ struct PupilWindow {
   explicit PupilWindow(const GlobalState& experiment);
 
   AppState state;
-  test_support::FakeServices services;
+  BenchServices services;
   MainWindow window{state, services};
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the program asks of the desktop: message boxes, file dialogs, the
-// settings store, files, the shell, sound, digests and randomness. The Qt
-// implementation lives in platform/; tests use a double that records calls.
+// settings store, files, the shell, sound, digests, randomness and the
+// clock. The Qt implementation lives in platform/; tests use a double that
+// records calls.
 
 #include <cstddef>
 #include <optional>
@@ -99,6 +100,9 @@ class Services {
   virtual void stop_sound() = 0;
 
   virtual RandomSource& random() = 0;
+  // Seconds from a moment of the clock's own choosing, never going back:
+  // what times the current animation's frames and their work.
+  virtual double seconds() = 0;
   virtual std::string program_folder() = 0;
   // A per-user folder for files the program writes for itself (the help
   // document), created when asked for: never the program's own folder, which

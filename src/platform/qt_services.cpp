@@ -247,6 +247,10 @@ bool QtServices::open_with_shell(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));
 }
 
+double QtServices::seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
 std::string QtServices::md5_hex(const std::string& bytes) {
   const QByteArray data(bytes.data(), qsizetype(bytes.size()));
   return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex().toStdString();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ class QtServices final : public Services {
   void stop_sound() override;
 
   RandomSource& random() override { return random_; }
+  double seconds() override;
   std::string program_folder() override;
   std::string user_cache_folder() override;
   std::vector<std::string> command_line_arguments() override;
@@ -94,6 +96,7 @@ class QtServices final : public Services {
   bool headless_ = false;
   std::vector<std::string> arguments_;
   DefaultRandom random_;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   std::unique_ptr<QTemporaryFile> sound_file_;
   std::unique_ptr<LoopingSound> sound_;
 };

@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -186,14 +185,8 @@ std::uint64_t place_key(Point p) {
 
 }  // namespace
 
-AnimationClock steady_animation_clock() {
-  return [start = std::chrono::steady_clock::now()] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-}
-
-CurrentDotLayer::CurrentDotLayer(QWidget* canvas, AnimationClock clock)
-    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)), clock_(std::move(clock)) {
+CurrentDotLayer::CurrentDotLayer(QWidget* canvas, Services& services)
+    : QWidget(canvas), cover_(1, 1, kDotsUncovered), dot_(dot_picture(view_.zoom)), services_(services) {
   setObjectName(QStringLiteral("电流动画层"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -212,7 +205,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   }
   if (paths_.empty()) {
     // A new animation: 30 frames a second until its own frames say otherwise.
-    seconds_ = clock_();
+    seconds_ = frame_clock_ = services_.seconds();
     pace_ = DotPace(kFrameMilliseconds);
     frame_cost_ = mean_frame_cost_ = 0.0;
     frame_paint_due_ = false;
@@ -379,17 +372,21 @@ void CurrentDotLayer::next_frame() {
   const int wait =
       static_cast<int>(std::ceil(std::clamp(1000.0 * mean_frame_cost_ / kFrameShare,
                                             double{kFrameMilliseconds}, double{kSlowestFrameMilliseconds})));
-  // This frame shows the dots at the clock's time, but never more than one
-  // interval on from the last, however late the timer came, so that they
-  // move on evenly; the next comes `wait` on, the dots paced for it.
-  const double now = clock_();
-  seconds_ = std::min(now, seconds_ + timer_.interval() / 1000.0);
+  // This frame shows the dots moved on by the time that passed since the
+  // last one, but never more than one interval's worth, however late the
+  // timer came, so that none moves on more than a third of its spacing
+  // (DotPace); a frame that comes soon after a late one moves them on as
+  // little, not an interval more. The next comes `wait` on, the dots paced
+  // for it.
+  const double now = services_.seconds();
+  seconds_ += std::clamp(now - frame_clock_, 0.0, timer_.interval() / 1000.0);
+  frame_clock_ = now;
   if (wait != timer_.interval()) {
     pace_.set_frames(seconds_, wait);
     timer_.setInterval(wait);
   }
   show_frame(seconds_);
-  frame_cost_ += clock_() - now;
+  frame_cost_ += services_.seconds() - now;
   frame_paint_due_ = !frame_region_.isEmpty();
 }
 
@@ -404,9 +401,9 @@ void CurrentDotLayer::run_when_seen() {
 void CurrentDotLayer::paintEvent(QPaintEvent* event) {
   const bool frame = frame_paint_due_ && event->region().subtracted(frame_region_).isEmpty();
   frame_paint_due_ = false;
-  const double started = frame ? clock_() : 0.0;
+  const double started = frame ? services_.seconds() : 0.0;
   paint(*event);
-  if (frame) frame_cost_ += clock_() - started;
+  if (frame) frame_cost_ += services_.seconds() - started;
 }
 
 void CurrentDotLayer::paint(const QPaintEvent& event) {

@@ -14,21 +14,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
 #include "model/board_view.h"
+#include "model/services.h"
 #include "platform/image_canvas.h"
 #include "view/current_dots.h"
 
 namespace amp {
-
-// The animation's clock, which also times the frames' work: seconds from a
-// moment of its own choosing.
-using AnimationClock = std::function<double()>;
-// Real time, from when it is made.
-AnimationClock steady_animation_clock();
 
 class CurrentDotLayer final : public QWidget {
   Q_OBJECT
@@ -36,8 +30,9 @@ class CurrentDotLayer final : public QWidget {
  public:
   // Frames come 30 a second while placing and painting them takes at most
   // kFrameShare of a core; costlier ones come less often, at least 10 a
-  // second. Each shows the dots at most one interval on from the last, so
-  // that they move on evenly, and a current faster than the frames can show
+  // second. Each shows the dots moved on by the time that passed since the
+  // last, but at most one interval's worth, so that none moves on more than
+  // a third of its spacing, and a current faster than the frames can show
   // (DotPace) at the most they do.
   static constexpr int kFrameMilliseconds = 33;
   static constexpr int kSlowestFrameMilliseconds = 100;
@@ -46,9 +41,8 @@ class CurrentDotLayer final : public QWidget {
                 "at 30 frames a second every current runs at its own speed");
 
   // Covers `canvas`, whose child it is, and passes every mouse event to it;
-  // its frames show the dots at the time `clock` tells, at most one interval
-  // on from the last, and `clock` times their work.
-  explicit CurrentDotLayer(QWidget* canvas, AnimationClock clock = steady_animation_clock());
+  // the clock of `services` paces its frames and times their work.
+  CurrentDotLayer(QWidget* canvas, Services& services);
 
   // Where a redraw draws what stays over the dots (draw_scene_over_dots)
   // before it shows the paths.
@@ -68,10 +62,10 @@ class CurrentDotLayer final : public QWidget {
   // Places the dots at `seconds` into the animation and asks for the
   // repaint of where they were and where they are now.
   void show_frame(double seconds);
-  // What the timer does: the frame at the clock's time, at most one interval
-  // on from the last, unless the window is out of sight; the time the clock
-  // tells the frames took to place and paint sets how long the timer waits
-  // for the next.
+  // What the timer does, unless the window is out of sight: the frame the
+  // time the clock tells has passed since the last one on, at most one
+  // interval; the time the clock tells the frames took to place and paint
+  // sets how long the timer waits for the next.
   void next_frame();
   int frame_milliseconds() const { return timer_.interval(); }
 
@@ -111,9 +105,9 @@ class CurrentDotLayer final : public QWidget {
   QImage dot_;                   // one dot at view_'s zoom
   std::vector<Point> dots_;
   std::vector<const std::vector<Point>*> placed_;  // the next frame's dots: each path's at its phase
-  // The clock's time the last frame showed, and how far the dots of each
-  // speed have run by then.
-  double seconds_ = 0.0;
+  // The animation's time the last frame showed, the clock's when it came,
+  // and how far the dots of each speed have run by then.
+  double seconds_ = 0.0, frame_clock_ = 0.0;
   DotPace pace_{kFrameMilliseconds};
   // Path p's dots at phase f, at_phase_[p * dot_spacing + f], once
   // phase_placed_ says they are placed.
@@ -135,7 +129,7 @@ class CurrentDotLayer final : public QWidget {
   std::vector<int> row_starts_, next_;
   QImage band_;  // a row of squares as a paint event makes it, before it is painted
   QTimer timer_;
-  AnimationClock clock_;
+  Services& services_;
   // Seconds the clock told placing and painting took since the last frame,
   // and smoothed over the frames before it; whether the last frame's paint
   // is still to come. Only what a frame repaints is timed: a redraw's

@@ -88,7 +88,7 @@ void QtExperimentSurface::show_current_dots(QWidget* shown) {
     return;
   }
   if (dots_ == nullptr) {
-    dots_ = new CurrentDotLayer(shown);
+    dots_ = new CurrentDotLayer(shown, context_.services);
     dots_->keep_clear_of(zoom_->covered_edges());
   }
   ImageCanvas& cover = dots_->cover();

@@ -109,6 +109,7 @@ class FakeServices : public Services {
   }
 
   RandomSource& random() override { return random_source; }
+  double seconds() override { return now += tick; }
   std::string program_folder() override { return folder; }
   std::string user_cache_folder() override { return cache_folder; }
   std::vector<std::string> command_line_arguments() override { return arguments; }
@@ -134,6 +135,9 @@ class FakeServices : public Services {
   static constexpr const char* kWriteFailure = "No space left on device";
   bool shell_opens = true;  // false: no program is registered to open a document
   FixedRandom random_source;
+  // The clock: at `now`, moved on by `tick` each time it is read, so that a
+  // test makes the work between two readings take that long.
+  double now = 0.0, tick = 0.0;
   std::string folder = "/program";
   std::string cache_folder = "/cache";
   std::vector<std::string> arguments;

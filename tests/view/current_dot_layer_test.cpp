@@ -13,6 +13,8 @@
 #include <cmath>
 #include <span>
 
+#include "support/fake_services.h"
+
 namespace amp {
 namespace {
 
@@ -42,10 +44,12 @@ struct LayeredCanvas {
     now = seconds;
     layer->show_frame(now);
   }
-  double now = 0.0, tick = 0.0;
+  test_support::FakeServices services;
+  double& now = services.now;
+  double& tick = services.tick;
   QWidget window;
   QLabel* canvas = new QLabel(&window);
-  CurrentDotLayer* layer = new CurrentDotLayer(canvas, [this] { return now += tick; });
+  CurrentDotLayer* layer = new CurrentDotLayer(canvas, services);
 };
 
 const struct ZoomCase {
@@ -343,6 +347,36 @@ TEST(CurrentDotLayer, DotsRunForwardsAtEveryFrameInterval) {
   const std::vector<Point> stood = shown.layer->dots();
   shown.layer->show_paths(paths, kCurrentAnimationConventional);
   EXPECT_EQ(shown.layer->dots(), stood);
+}
+
+// A frame moves the dots on by the time that passed since the last one, at
+// most one interval's worth: when the program is starved, a late frame moves
+// them one interval on and the frames that then come a few milliseconds
+// apart move them a few milliseconds' worth each, never an interval's, which
+// would show two steps in quick succession as one jump twice as long.
+TEST(CurrentDotLayer, FramesMoveTheDotsOnByTheTimeThatPassed) {
+  const double speeds[] = {kFastestDots};
+  const std::vector<CurrentPath> paths = one_path_a_speed(speeds);
+  LayeredCanvas shown;
+  shown.window.show();
+  shown.layer->show_paths(paths, kCurrentAnimationConventional);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(shown.layer->frame_milliseconds(), CurrentDotLayer::kFrameMilliseconds);
+  const double interval = CurrentDotLayer::kFrameMilliseconds / 1000.0;
+  int before = phases(*shown.layer, 1)[0];
+  double shown_seconds = 0.0;  // the time the dots have moved on since the start
+  for (const double gap : {0.1, 0.002, 0.002, 0.010, 0.033, 0.003, 0.050, 0.004}) {
+    SCOPED_TRACE(testing::Message() << "a frame " << gap * 1000 << " ms after the last");
+    const double was = shown_seconds;
+    shown_seconds += std::min(gap, interval);
+    shown.now += gap;
+    shown.layer->next_frame();
+    const int after = phases(*shown.layer, 1)[0];
+    const int step = (after - before + kDotSpacing) % kDotSpacing;
+    EXPECT_EQ(step,
+              static_cast<int>(std::floor(kFastestDots * shown_seconds) - std::floor(kFastestDots * was)));
+    before = after;
+  }
 }
 
 }  // namespace
