@@ -3204,6 +3204,50 @@ Save it as another file?</translation>
 %2</translation>
     </message>
     <message>
+        <source>磁盘已满</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>已用完磁盘配额</source>
+        <translation>The disk quota is used up</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>磁盘是只读的</source>
+        <translation>The disk is read-only</translation>
+    </message>
+    <message>
+        <source>没有写入的权限</source>
+        <translation>No permission to write</translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错</source>
+        <translation>The disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>文件名太长</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>文件夹不存在：%1</source>
+        <translation>The folder does not exist: %1</translation>
+    </message>
+    <message>
+        <source>文件夹不可写：%1</source>
+        <translation>The folder is not writable: %1</translation>
+    </message>
+    <message>
+        <source>已有同名的文件夹</source>
+        <translation>A folder of that name is there</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>The file is read-only</translation>
+    </message>
+    <message>
         <source>成功保存实物图，是否查看？</source>
         <translation>The experiment picture was saved. Open it?</translation>
     </message>

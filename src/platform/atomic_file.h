@@ -25,6 +25,8 @@ class AtomicFile {
   virtual void cancel() = 0;
   // Why the last step failed, in the system's words.
   virtual QString error() const = 0;
+  // The system's error number the failing step left (errno), 0 when unknown.
+  virtual int system_error() const { return 0; }
 };
 
 // Opens, writes every byte, flushes, and commits only when all of that
@@ -32,8 +34,15 @@ class AtomicFile {
 // words the failing step gave.
 FileWrite write_atomically(AtomicFile& file, std::string_view bytes);
 
+// Why saving into `path` failed, in the user's language: what stands in the
+// way where the folder or the file does (the folder missing or not writable,
+// a folder of the file's name, the file read-only), else the reason for the
+// system's error number `code` where the program words it, else `words`, the
+// system's own.
+std::string save_failure_reason(const QString& path, int code, const QString& words);
+
 // Writes `bytes` as the whole content of the file at `path` through
-// QSaveFile; on a failure, says why.
+// QSaveFile; on a failure, says why (save_failure_reason).
 FileWrite save_file_atomically(const QString& path, std::string_view bytes);
 
 }  // namespace amp

@@ -59,10 +59,8 @@ TEST(WriteAtomically, CommitsOnlyWhenEveryWriteAndTheFlushWentThrough) {
     std::vector<std::string> steps;
   };
   const Case cases[] = {
-      {"", {"open", "write", "flush", "commit"}},
-      {"open", {"open"}},
-      {"write", {"open", "write", "cancel"}},
-      {"flush", {"open", "write", "flush", "cancel"}},
+      {"", {"open", "write", "flush", "commit"}},       {"open", {"open"}},
+      {"write", {"open", "write", "cancel"}},           {"flush", {"open", "write", "flush", "cancel"}},
       {"commit", {"open", "write", "flush", "commit"}},  // QSaveFile drops its own temporary file
   };
   for (const Case& c : cases) {
@@ -80,17 +78,15 @@ TEST(WriteAtomically, CommitsOnlyWhenEveryWriteAndTheFlushWentThrough) {
   EXPECT_EQ(partial.steps.size(), 6u);  // open, three writes, flush, commit
 }
 
-// What the system says of the error `code`, in the words of its locale.
-std::string system_reason(int code) { return QString::fromLocal8Bit(std::strerror(code)).toStdString(); }
-
-// A tmpfs of a few kilobytes, mounted in a mount namespace of this thread's
-// own so that nothing shows outside the test. Needs the right to mount
-// (root, or CAP_SYS_ADMIN); without it the test is skipped.
+// A tmpfs of a few kilobytes (read-only with MS_RDONLY), mounted in a mount
+// namespace of this thread's own so that nothing shows outside the test.
+// Needs the right to mount (root, or CAP_SYS_ADMIN); without it the test is
+// skipped.
 class SmallDisk {
  public:
-  explicit SmallDisk(const QString& folder) : folder_(folder.toStdString()) {
+  explicit SmallDisk(const QString& folder, unsigned long flags = 0) : folder_(folder.toStdString()) {
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        mount("tmpfs", folder_.c_str(), "tmpfs", flags, "size=16k") != 0) {
       reason_ = std::string("cannot mount a small tmpfs here: ") + std::strerror(errno);
       return;
     }
@@ -127,7 +123,7 @@ TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
   }
   filler.close();
 
-  EXPECT_EQ(services.write_file(path, std::string(344, '\x33')).failure, system_reason(ENOSPC));
+  EXPECT_EQ(services.write_file(path, std::string(344, '\x33')).failure, "磁盘已满");
   EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
 }
@@ -153,7 +149,7 @@ class FileSizeLimit {
   rlimit old_{};
 };
 
-// The user hears the system's reason, as the failing flush gave it, whether
+// The user hears the reason the failing flush met, whether
 // no byte fitted or only some did, and the old file stays as it was.
 TEST(WriteAtomically, AFailedFlushSaysTheSystemsReason) {
   for (const rlim_t room : {0, 100}) {
@@ -169,10 +165,47 @@ TEST(WriteAtomically, AFailedFlushSaysTheSystemsReason) {
       const FileSizeLimit limit(room);
       written = services.write_file(path, std::string(4096, '\x33'));
     }
-    EXPECT_EQ(written.failure, system_reason(EFBIG));
+    EXPECT_EQ(written.failure, "文件太大");
     EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
   }
+}
+
+// A folder that takes no new file is named as the reason, not the file;
+// the reasons are the program's own words, in the user's language.
+TEST(WriteAtomically, AFolderThatTakesNoFileIsTheReason) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  SmallDisk disk(folder.path(), MS_RDONLY);
+  if (!disk.mounted()) GTEST_SKIP() << disk.reason();
+  QtServices services;
+  EXPECT_EQ(services.write_file((folder.path() + "/实验.aie").toStdString(), "344").failure,
+            "文件夹不可写：" + folder.path().toStdString());
+}
+
+TEST(WriteAtomically, ReasonsInTheUsersWords) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("实验.aie"));
+  const QString missing = folder.path() + "/gone";
+  const struct {
+    QString path;
+    int code;
+    std::string reason;
+  } cases[] = {
+      {missing + "/实验.aie", ENOENT, "文件夹不存在：" + missing.toStdString()},
+      {folder.path() + "/实验.aie", EISDIR, "已有同名的文件夹"},
+      {folder.path() + "/新.aie", ENOSPC, "磁盘已满"},
+      {folder.path() + "/新.aie", EROFS, "磁盘是只读的"},
+      {folder.path() + "/新.aie", 0, "the system's words"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(save_failure_reason(c.path, c.code, QStringLiteral("the system's words")), c.reason);
+  }
+  // A write that fails for want of its folder says so.
+  EXPECT_EQ(QtServices().write_file((missing + "/x.aie").toStdString(), "344").failure,
+            "文件夹不存在：" + missing.toStdString());
 }
 
 }  // namespace

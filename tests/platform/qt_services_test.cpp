@@ -48,10 +48,10 @@ TEST_F(QtServicesTest, FilesRoundTripBytesAndReportFailures) {
   EXPECT_EQ(services_.read_file(path("实验.aie"), 3), bytes.substr(0, 4)) << "one byte past the limit";
   EXPECT_TRUE(services_.file_exists(path("实验.aie")));
 
-  // A failed write says why in the system's words.
+  // A failed write says why.
   const FileWrite missing = services_.write_file(path("missing/folder/x.aie"), bytes);
   EXPECT_FALSE(missing);
-  EXPECT_NE(missing.failure.find("No such file or directory"), std::string::npos) << missing.failure;
+  EXPECT_EQ(missing.failure, "文件夹不存在：" + path("missing/folder"));
   EXPECT_FALSE(services_.read_file(path("none.aie"), 8).has_value());
   EXPECT_FALSE(services_.file_exists(path("none.aie")));
   EXPECT_FALSE(services_.file_exists(folder_.path().toStdString())) << "a folder is not a file";
