@@ -4,11 +4,13 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <span>
 
 #include "compute/component_links.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/source_pieces.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
 #include "model/lesson_changes.h"
@@ -41,6 +43,17 @@ struct HandValue {
 };
 constexpr std::array<HandValue, 1> kHandValues{{{LessonChange::Knobs, Kind::ResistanceBox}}};
 
+// Whether the locks leave the hand a state to set on a part of `kind`.
+bool hand_state(const LessonLocks& locks, Kind kind) {
+  return std::ranges::any_of(
+      kHandStates, [&](const HandState& h) { return h.kind == kind && change_open(locks, h.change); });
+}
+// Whether the locks leave the hand a value to set on a part of `kind`.
+bool hand_value(const LessonLocks& locks, Kind kind) {
+  return std::ranges::any_of(
+      kHandValues, [&](const HandValue& v) { return v.kind == kind && change_open(locks, v.change); });
+}
+
 // One thing done to a copy of the board.
 enum class Edit {
   Keep,    // the part as it is
@@ -60,8 +73,10 @@ struct Option {
 };
 using Axis = std::vector<Option>;
 
-// Tasks the computation decides; the others are read from the wiring and the states.
-bool computed(CheckKind kind) {
+// What a check reads of a board: the named parts' states alone, what the
+// computation leaves in them, how the parts are wired, or how many there are.
+enum class Reads { State, Computed, Wiring, Count };
+Reads reads(CheckKind kind) {
   switch (kind) {
     case CheckKind::Reading:
     case CheckKind::LampLit:
@@ -71,15 +86,24 @@ bool computed(CheckKind kind) {
     case CheckKind::MotorClockwise:
     case CheckKind::MotorAnticlockwise:
     case CheckKind::BellRinging:
-      return true;
+      return Reads::Computed;
     case CheckKind::SwitchClosed:
     case CheckKind::SwitchOpen:
+      return Reads::State;
     case CheckKind::InSeries:
     case CheckKind::InParallel:
-    case CheckKind::AtLeast:
       break;
+    case CheckKind::AtLeast:
+      return Reads::Count;
   }
-  return false;
+  return Reads::Wiring;
+}
+
+bool all_read(std::span<const LessonCheck> checks, Reads what) {
+  return std::ranges::all_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
+}
+bool any_read(std::span<const LessonCheck> checks, Reads what) {
+  return std::ranges::any_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
 }
 
 // The range of word 4 of a kind.
@@ -124,9 +148,7 @@ std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
         open = row.kind == kind && row.first_state < 0 && (values || change_open(locks, LessonChange::Short));
         break;
       case LinkTest::ZeroResistance:
-        open = row.kind == kind && (values || std::ranges::any_of(kHandValues, [&](const HandValue& v) {
-                                      return v.kind == kind && change_open(locks, v.change);
-                                    }));
+        open = row.kind == kind && (values || hand_value(locks, kind));
         break;
       case LinkTest::IdealAmmeter:
         open = values && meter_role(kind) == MeterRole::Ammeter;
@@ -240,29 +262,75 @@ void apply(GlobalState& board, const Option& option) {
   }
 }
 
+// Whether the hand may set a state of `kind` that joins its posts, as it
+// stands or by a change the locks leave open.
+bool may_link(const ComponentRecord& part, const LessonLocks& locks) {
+  if (!open_joins(locks, part.kind).empty()) return true;
+  const bool by_hand = hand_state(locks, part.kind);
+  for (const LinkRow& row : link_rows()) {
+    const bool ideal = is_ideal_ammeter(part.kind, part.ideal);
+    if (row.test == LinkTest::IdealAmmeter ? ideal : row.kind == part.kind && link_matches(row, part, ideal))
+      return true;
+    if (row.kind == part.kind && row.test == LinkTest::State && by_hand) {
+      const std::optional<WordRange> range = state_range(part.kind);
+      if (range && row.last_state >= range->lo && row.first_state <= range->hi) return true;
+    }
+  }
+  return false;
+}
+
+// The parts whose changes can make a difference to the checks; nothing for
+// every part. A state check reads its own parts; the computation's values
+// in one piece between the source's posts do not follow another's.
+std::optional<std::set<std::string>> parts_that_matter(const GlobalState& board, const LessonLocks& locks,
+                                                       std::span<const LessonCheck> checks,
+                                                       const std::vector<std::string>& named) {
+  if (all_read(checks, Reads::State)) return std::set<std::string>(named.begin(), named.end());
+  if (any_read(checks, Reads::Wiring) || any_read(checks, Reads::Count)) return std::nullopt;
+  const std::optional<std::vector<int>> pieces =
+      source_pieces(board, [&](const ComponentRecord& part) { return may_link(part, locks); });
+  if (!pieces) return std::nullopt;
+  const OneBased<ComponentRecord>& parts = board.experiment_components;
+  std::set<int> named_pieces;
+  for (std::size_t p = 1; p <= parts.size(); ++p)
+    if (std::ranges::find(named, parts.at(p).name) != named.end()) named_pieces.insert((*pieces)[p - 1]);
+  std::set<std::string> matter;
+  for (std::size_t p = 1; p <= parts.size(); ++p)
+    if (named_pieces.contains((*pieces)[p - 1])) matter.insert(parts.at(p).name);
+  return matter;
+}
+
 // The board and what the locks leave a pupil to try on it.
 struct OpenBoard {
   GlobalState board;
   std::vector<Axis> axes;
+  std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
+  bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
-// What the locks leave open on the board for the check; nothing where that
+// What the locks leave open on the board for the checks; nothing where that
 // cannot be tried out.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    const LessonCheck& check) {
-  if (change_open(locks, LessonChange::Wire)) return std::nullopt;
-  const bool by_computing = computed(check.kind);
+                                    std::span<const LessonCheck> checks) {
+  const bool states_only = all_read(checks, Reads::State);
+  if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
+  const bool by_computing = any_read(checks, Reads::Computed);
   if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
-  OpenBoard open{state, {}};
+  OpenBoard open{state, {}, {}};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
   // one, to be counted.
-  if (adding && check.kind == CheckKind::AtLeast)
-    add_part(board, find_type_key(current_type_key(check.type_key)));
+  for (const LessonCheck& check : checks)
+    if (adding && check.kind == CheckKind::AtLeast)
+      add_part(board, find_type_key(current_type_key(check.type_key)));
   if (adding) add_part(board, &kTypeKeys[kind_index(Kind::Multimeter)]);
-  const std::vector<std::string> named = parts_named(check);
-  const bool wiring_only = check.kind == CheckKind::InSeries || check.kind == CheckKind::InParallel;
+  std::vector<std::string> named;
+  for (const LessonCheck& check : checks)
+    for (std::string& part : parts_named(check)) named.push_back(std::move(part));
+  open.matter = parts_that_matter(board, locks, checks, named);
+  const bool counts_only = all_read(checks, Reads::Count);
+  const bool wiring_only = all_read(checks, Reads::Wiring);
   std::vector<std::string> terminals;
   for (const ComponentRecord& part : board.experiment_components) {
     const bool is_named = std::ranges::find(named, part.name) != named.end();
@@ -270,9 +338,8 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       for (std::string& end : part_terminals(part)) terminals.push_back(std::move(end));
     // A count goes by the wires alone; the named parts count as wired whatever their state.
     // Deleting never joins more parts.
-    if (check.kind == CheckKind::AtLeast || (wiring_only && is_named)) continue;
-    for (const HandState& hand : kHandStates) {
-      if (hand.kind != part.kind || !change_open(locks, hand.change)) continue;
+    if (counts_only || (wiring_only && is_named) || !open.matters(part.name)) continue;
+    if (hand_state(locks, part.kind)) {
       Axis axis;
       for (const int s : hand_states(part.kind, by_computing)) axis.push_back({Edit::State, part.name, s});
       open.axes.push_back(std::move(axis));
@@ -285,7 +352,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       changes.push_back({Edit::Delete, part.name});
     if (changes.size() > 1) open.axes.push_back(std::move(changes));
   }
-  if (board.multimeter_index != 0 && change_open(locks, LessonChange::Probes)) {
+  if (board.multimeter_index != 0 && change_open(locks, LessonChange::Probes) && !states_only) {
     if (by_computing) return std::nullopt;
     Axis probes{{Edit::Keep}};
     for (std::size_t a = 0; a < terminals.size(); ++a)
@@ -306,14 +373,14 @@ std::size_t boards(const std::vector<Axis>& axes, std::size_t most) {
   return count;
 }
 
-// Whether some board the axes make meets the check; nothing when they make
-// more than `budget` boards, which the boards tried are taken from. Lamps
-// that burn on a board are put in `burnt`.
-std::optional<bool> met_on_some_board(const OpenBoard& open, const LessonCheck& check, std::size_t& budget,
-                                      std::set<std::string>& burnt) {
+// Whether some board the axes make meets every check; nothing when they
+// make more than `budget` boards, which the boards tried are taken from.
+// Lamps that burn on a board are put in `burnt`.
+std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
+                                      std::size_t& budget, std::set<std::string>& burnt) {
   const std::size_t count = boards(open.axes, budget);
   if (count > budget) return std::nullopt;
-  const bool by_computing = computed(check.kind);
+  const bool by_computing = any_read(checks, Reads::Computed);
   GlobalState board = open.board;
   for (std::size_t setting = 0; setting < count; ++setting) {
     board.experiment_components = open.board.experiment_components;
@@ -332,56 +399,70 @@ std::optional<bool> met_on_some_board(const OpenBoard& open, const LessonCheck& 
     for (const Option* option : deletes) apply(board, *option);
     --budget;
     if (by_computing) compute_unseen(board);
-    if (check_met(board, check)) return true;
+    if (std::ranges::all_of(checks, [&](const LessonCheck& check) { return check_met(board, check); }))
+      return true;
     for (const ComponentRecord& part : board.experiment_components)
-      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt) burnt.insert(part.name);
+      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt && open.matters(part.name))
+        burnt.insert(part.name);
   }
   return false;
 }
 
-// The task's reach, trying no more than `budget` boards and taking those tried from it.
-bool out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check,
-                  std::size_t& budget) {
-  const std::vector<std::string> named = parts_named(check);
-  if (std::ranges::any_of(named,
-                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
-    return false;  // told of as a part no longer there
-  // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
-  if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
-    return !change_open(locks, LessonChange::AddPart) &&
-           count_of_kind_on_board(state, check.type_key) < check.count;
-  std::optional<OpenBoard> open = open_board(state, locks, check);
-  if (!open) return false;
+// Whether some board the locks leave meets every check at once; nothing
+// where that cannot be tried out within kMostBoardsTried boards.
+std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
+                                      std::span<const LessonCheck> checks) {
+  std::optional<OpenBoard> open = open_board(state, locks, checks);
+  if (!open) return std::nullopt;
+  std::size_t budget = kMostBoardsTried;
   // A lamp that burns in one setting stays burnt in every later one: try
   // again with it burnt or not until no other lamp burns.
   std::set<std::string> tried;
   for (;;) {
     std::set<std::string> burnt;
-    const std::optional<bool> met = met_on_some_board(*open, check, budget, burnt);
-    if (!met || *met) return false;
+    const std::optional<bool> met = met_on_some_board(*open, checks, budget, burnt);
+    if (!met || *met) return met;
     bool more = false;
     for (const std::string& lamp : burnt)
       if (tried.insert(lamp).second) {
         more = true;
         open->axes.push_back({{Edit::Keep, lamp}, {Edit::Burn, lamp}});
       }
-    if (!more) return true;
+    if (!more) return false;
   }
 }
 
 }  // namespace
 
+namespace {
+
+// Whether some board the locks leave meets the check; nothing where that
+// cannot be tried out or the check names a part no longer there (told of
+// apart).
+std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& locks,
+                                  const LessonCheck& check) {
+  const std::vector<std::string> named = parts_named(check);
+  if (std::ranges::any_of(named,
+                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
+    return std::nullopt;
+  // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
+  if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
+    return change_open(locks, LessonChange::AddPart) ||
+           count_of_kind_on_board(state, check.type_key) >= check.count;
+  return met_on_some_board(state, locks, std::span(&check, 1));
+}
+
+}  // namespace
+
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  std::size_t budget = kMostBoardsTried;
-  return out_of_reach(state, locks, check, budget);
+  return met_somewhere(state, locks, check) == false;
 }
 
 std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
                                             const std::vector<LessonTask>& tasks) {
   std::vector<std::string> texts;
-  std::size_t budget = kMostBoardsTried;
   for (const LessonTask& task : tasks)
-    if (out_of_reach(state, locks, task.check, budget)) texts.push_back(task.text);
+    if (task_out_of_reach(state, locks, task.check)) texts.push_back(task.text);
   return texts;
 }
 

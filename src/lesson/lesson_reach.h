@@ -8,11 +8,15 @@
 // which posts), the parts the pupil may delete, the multimeter's probes on
 // any two terminals, and a lamp that burnt in one setting left burnt in all
 // others. A task is out of reach only when it is met in none of them.
+// Only the parts that can make a difference are tried: a switch check reads
+// its own part alone, and where the source's posts hold their voltage
+// whatever the pupil does (source_pieces.h), a task the computation decides
+// reads only the pieces of the board its parts lie in.
 //
 // Where that cannot be tried out, the task is taken as within reach, so that
 // a warning never stands where a pupil could meet the task: any wire free
 // (the pupil rewires at will; only a count of parts, with parts locked, is
-// then bounded), and for the tasks the computation decides (readings, lamps,
+// then bounded; a switch check reads no wire), and for the tasks the computation decides (readings, lamps,
 // motors, bells) values free, a resistance box's knobs or a multimeter's
 // probes (a continuous value or a meter the pupil can put anywhere), or more
 // settings than kMostBoardsTried.
@@ -26,9 +30,9 @@
 
 namespace amp {
 
-// More boards than this are not tried for one task, nor for all the tasks of
-// one call of tasks_out_of_reach (the editor's every gesture): a task they
-// leave untried is taken as within reach.
+// More boards than this are not tried for one task: a task they leave
+// untried is taken as within reach. Each task has a search of its own, so
+// that what is said of one never follows from the tasks before it.
 inline constexpr std::size_t kMostBoardsTried = 512;
 
 // True when no board the locks leave the pupil meets `check`.
