@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <set>
 #include <span>
 
 #include "compute/component_links.h"
+#include "compute/hand_settings.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/meter_scales.h"
 #include "lesson/source_pieces.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
@@ -22,36 +25,13 @@
 namespace amp {
 namespace {
 
-// The state words (word 4) the hand sets by a change, each over the whole
-// range its kind's word takes (model's kWordRanges).
-struct HandState {
-  LessonChange change;
-  Kind kind;
-};
-constexpr std::array<HandState, 4> kHandStates{{
-    {LessonChange::Switch, Kind::Switch},
-    {LessonChange::Switch, Kind::DoubleThrowSwitch},
-    {LessonChange::Slider, Kind::Rheostat},
-    {LessonChange::Selector, Kind::Multimeter},
-}};
-
-// The values the hand sets by a change: a resistance box's resistance, from
-// none to its highest.
-struct HandValue {
-  LessonChange change;
-  Kind kind;
-};
-constexpr std::array<HandValue, 1> kHandValues{{{LessonChange::Knobs, Kind::ResistanceBox}}};
-
-// Whether the locks leave the hand a state to set on a part of `kind`.
-bool hand_state(const LessonLocks& locks, Kind kind) {
-  return std::ranges::any_of(
-      kHandStates, [&](const HandState& h) { return h.kind == kind && change_open(locks, h.change); });
-}
-// Whether the locks leave the hand a value to set on a part of `kind`.
-bool hand_value(const LessonLocks& locks, Kind kind) {
-  return std::ranges::any_of(
-      kHandValues, [&](const HandValue& v) { return v.kind == kind && change_open(locks, v.change); });
+// Whether the locks leave open a gesture of the hand (compute's kHandRows)
+// on a part of `kind` that sets `what`.
+bool hand_open(const LessonLocks& locks, Kind kind, HandSets what) {
+  if (kind == Kind::None) return false;
+  return std::ranges::any_of(kHandRows[kind_index(kind)].gestures, [&](const std::optional<LessonChange>& g) {
+    return g && hand_gesture(*g)->sets == what && change_open(locks, *g);
+  });
 }
 
 // One thing done to a copy of the board.
@@ -148,7 +128,7 @@ std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
         open = row.kind == kind && row.first_state < 0 && (values || change_open(locks, LessonChange::Short));
         break;
       case LinkTest::ZeroResistance:
-        open = row.kind == kind && (values || hand_value(locks, kind));
+        open = row.kind == kind && (values || hand_open(locks, kind, HandSets::Resistance));
         break;
       case LinkTest::IdealAmmeter:
         open = values && meter_role(kind) == MeterRole::Ammeter;
@@ -266,7 +246,7 @@ void apply(GlobalState& board, const Option& option) {
 // stands or by a change the locks leave open.
 bool may_link(const ComponentRecord& part, const LessonLocks& locks) {
   if (!open_joins(locks, part.kind).empty()) return true;
-  const bool by_hand = hand_state(locks, part.kind);
+  const bool by_hand = hand_open(locks, part.kind, HandSets::State);
   for (const LinkRow& row : link_rows()) {
     const bool ideal = is_ideal_ammeter(part.kind, part.ideal);
     if (row.test == LinkTest::IdealAmmeter ? ideal : row.kind == part.kind && link_matches(row, part, ideal))
@@ -305,6 +285,7 @@ struct OpenBoard {
   GlobalState board;
   std::vector<Axis> axes;
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
+  std::string valued;                           // the part whose value the hand sets, searched
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
@@ -316,7 +297,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
   const bool by_computing = any_read(checks, Reads::Computed);
   if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
-  OpenBoard open{state, {}, {}};
+  OpenBoard open{state, {}, {}, {}};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
@@ -339,20 +320,31 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     // A count goes by the wires alone; the named parts count as wired whatever their state.
     // Deleting never joins more parts.
     if (counts_only || (wiring_only && is_named) || !open.matters(part.name)) continue;
-    if (hand_state(locks, part.kind)) {
+    if (hand_open(locks, part.kind, HandSets::State)) {
       Axis axis;
       for (const int s : hand_states(part.kind, by_computing)) axis.push_back({Edit::State, part.name, s});
       open.axes.push_back(std::move(axis));
     }
-    const std::vector<LinkTest> joins = open_joins(locks, part.kind);
-    if (!joins.empty() && by_computing) return std::nullopt;  // a value between none and the highest
+    std::vector<LinkTest> joins = open_joins(locks, part.kind);
+    if (!joins.empty() && by_computing) {
+      // With the values locked only the hand joins a part's posts, by a
+      // value between none and its highest: searched for one reading.
+      const bool one_reading = checks.size() == 1 && checks.front().kind == CheckKind::Reading &&
+                               checks.front().more_parts.empty();
+      if (!one_reading || !open.valued.empty() || !hand_open(locks, part.kind, HandSets::Resistance))
+        return std::nullopt;
+      open.valued = part.name;
+      joins.clear();
+    }
     Axis changes{{Edit::Keep, part.name}};
     for (const LinkTest test : joins) changes.push_back({Edit::Join, part.name, 0, test});
     if (!is_named && change_open(locks, LessonChange::DeletePart))
       changes.push_back({Edit::Delete, part.name});
     if (changes.size() > 1) open.axes.push_back(std::move(changes));
   }
-  if (board.multimeter_index != 0 && change_open(locks, LessonChange::Probes) && !states_only) {
+  if (board.multimeter_index != 0 && !states_only &&
+      hand_open(locks, board.experiment_components.at(static_cast<std::size_t>(board.multimeter_index)).kind,
+                HandSets::Probes)) {
     if (by_computing) return std::nullopt;
     Axis probes{{Edit::Keep}};
     for (std::size_t a = 0; a < terminals.size(); ++a)
@@ -373,37 +365,111 @@ std::size_t boards(const std::vector<Axis>& axes, std::size_t most) {
   return count;
 }
 
+// Where a reading stands on a computed board against the range the check
+// asks: below it, met, or above it (past the scale's end counts as beyond
+// the range on that side); nothing where the meter shows no reading.
+enum class Side { Below, Met, Above };
+std::optional<Side> reading_side(const GlobalState& board, const LessonCheck& check) {
+  const std::optional<double> value = needle_value(board, check.part);
+  if (!value) return std::nullopt;
+  if (check_met(board, check)) return Side::Met;
+  const std::optional<ReadingSpan> span = reading_span(board, check.part);
+  return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
+}
+
+// One setting of the axes tried: its board computed as often as the search
+// of the valued part needs, each time from the setting afresh, the boards
+// taken from `budget` and the lamps that burn put in `burnt`.
+class SettingSearch {
+ public:
+  SettingSearch(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
+                std::set<std::string>& burnt)
+      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), board_(open.board) {}
+
+  // Whether the setting meets every check; nothing where it cannot be told.
+  std::optional<bool> met(const GlobalState& setting) {
+    const ComponentRecord* valued = open_.valued.empty() ? nullptr : find_part(setting, open_.valued);
+    if (valued == nullptr) {
+      compute(setting, -1);
+      return std::ranges::all_of(checks_, [&](const LessonCheck& check) { return check_met(board_, check); });
+    }
+    // A reading follows the one value monotonically: past its ends it stays
+    // on one side of the range, between them it crosses the range once.
+    const int steps = hand_resistance_steps(valued->kind);
+    const std::optional<Side> first = side_at(setting, 0), last = side_at(setting, steps);
+    if (first == Side::Met || last == Side::Met) return true;
+    if (!first && !last) return false;
+    if (!first || !last) return std::nullopt;
+    if (*first == *last) return false;
+    int below = 0, above = steps;  // the steps whose sides are *first and *last
+    while (above - below > 1) {
+      const int middle = below + (above - below) / 2;
+      const std::optional<Side> side = side_at(setting, middle);
+      if (!side) return std::nullopt;
+      if (*side == Side::Met) return true;
+      (*side == *first ? below : above) = middle;
+    }
+    return false;
+  }
+
+  // How many boards one setting may compute.
+  std::size_t boards_per_setting() const {
+    if (open_.valued.empty()) return 1;
+    const int steps = hand_resistance_steps(find_part(open_.board, open_.valued)->kind);
+    return 2 + static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(steps)));
+  }
+
+ private:
+  // The setting computed with the valued part at `step` (none for below zero).
+  void compute(const GlobalState& setting, int step) {
+    board_.experiment_components = setting.experiment_components;
+    board_.experiment_wires = setting.experiment_wires;
+    board_.multimeter_index = setting.multimeter_index;
+    if (step >= 0) set_hand_resistance(*part_named(board_, open_.valued), step);
+    --budget_;
+    if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
+    for (const ComponentRecord& part : board_.experiment_components)
+      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt && open_.matters(part.name))
+        burnt_.insert(part.name);
+  }
+  std::optional<Side> side_at(const GlobalState& setting, int step) {
+    compute(setting, step);
+    return reading_side(board_, checks_.front());
+  }
+
+  const OpenBoard& open_;
+  std::span<const LessonCheck> checks_;
+  std::size_t& budget_;
+  std::set<std::string>& burnt_;
+  GlobalState board_;
+};
+
 // Whether some board the axes make meets every check; nothing when they
 // make more than `budget` boards, which the boards tried are taken from.
 // Lamps that burn on a board are put in `burnt`.
 std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
                                       std::size_t& budget, std::set<std::string>& burnt) {
-  const std::size_t count = boards(open.axes, budget);
-  if (count > budget) return std::nullopt;
-  const bool by_computing = any_read(checks, Reads::Computed);
-  GlobalState board = open.board;
-  for (std::size_t setting = 0; setting < count; ++setting) {
-    board.experiment_components = open.board.experiment_components;
-    board.experiment_wires = open.board.experiment_wires;
-    board.multimeter_index = open.board.multimeter_index;
+  SettingSearch search(open, checks, budget, burnt);
+  const std::size_t count = boards(open.axes, budget / search.boards_per_setting());
+  if (count * search.boards_per_setting() > budget) return std::nullopt;
+  GlobalState setting = open.board;
+  for (std::size_t number = 0; number < count; ++number) {
+    setting.experiment_components = open.board.experiment_components;
+    setting.experiment_wires = open.board.experiment_wires;
+    setting.multimeter_index = open.board.multimeter_index;
     std::vector<const Option*> deletes;
-    std::size_t rest = setting;
+    std::size_t rest = number;
     for (const Axis& axis : open.axes) {
       const Option& option = axis[rest % axis.size()];
       rest /= axis.size();
       if (option.edit == Edit::Delete)
         deletes.push_back(&option);
       else
-        apply(board, option);
+        apply(setting, option);
     }
-    for (const Option* option : deletes) apply(board, *option);
-    --budget;
-    if (by_computing) compute_unseen(board);
-    if (std::ranges::all_of(checks, [&](const LessonCheck& check) { return check_met(board, check); }))
-      return true;
-    for (const ComponentRecord& part : board.experiment_components)
-      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt && open.matters(part.name))
-        burnt.insert(part.name);
+    for (const Option* option : deletes) apply(setting, *option);
+    const std::optional<bool> met = search.met(setting);
+    if (!met || *met) return met;
   }
   return false;
 }

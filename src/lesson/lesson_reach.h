@@ -2,24 +2,28 @@
 // Whether a task can still be met once the lesson's locks hold. The ways a
 // pupil changes the board, each with the lock that guards it, are model's
 // kLessonChanges; what the locks leave open is tried on copies of the board:
-// the states the hand sets (switches, sliders, the selector), the parts a
-// change can join at their posts (a short, no resistance, an ammeter made
-// ideal: the computation's links table says which states and values join
-// which posts), the parts the pupil may delete, the multimeter's probes on
-// any two terminals, and a lamp that burnt in one setting left burnt in all
-// others. A task is out of reach only when it is met in none of them.
+// what the hand sets (compute's kHandRows: switches, sliders, the selector,
+// a resistance box's knobs and a test bench's clips, the multimeter's probes
+// on any two terminals), the parts a change can join at their posts (a
+// short, no resistance, an ammeter made ideal: the computation's links table
+// says which states and values join which posts), the parts the pupil may
+// delete, and a lamp that burnt in one setting left burnt in all others. A
+// task is out of reach only when it is met in none of them.
 // Only the parts that can make a difference are tried: a switch check reads
 // its own part alone, and where the source's posts hold their voltage
 // whatever the pupil does (source_pieces.h), a task the computation decides
-// reads only the pieces of the board its parts lie in.
+// reads only the pieces of the board its parts lie in. A resistance the hand
+// sets is searched for one reading by its ends and by halving between them:
+// a reading follows one resistance monotonically.
 //
 // Where that cannot be tried out, the task is taken as within reach, so that
 // a warning never stands where a pupil could meet the task: any wire free
 // (the pupil rewires at will; only a count of parts, with parts locked, is
-// then bounded; a switch check reads no wire), and for the tasks the computation decides (readings, lamps,
-// motors, bells) values free, a resistance box's knobs or a multimeter's
-// probes (a continuous value or a meter the pupil can put anywhere), or more
-// settings than kMostBoardsTried.
+// then bounded; a switch check reads no wire), and for the tasks the
+// computation decides (readings, lamps, motors, bells) values free, the
+// multimeter's probes (a meter the pupil can put anywhere), a resistance the
+// hand sets for any task but one reading, or more settings than
+// kMostBoardsTried.
 
 #include <cstddef>
 #include <string>

@@ -258,12 +258,31 @@ Experiment lamp_beside_the_second() {
   return e;
 }
 
+// 电源1 (6 V) → `type_key`'s first part (`part`) → 电阻1 (`ohms`) →
+// 理想电流表1 → back: the part's value sets the current, at most 6 V / `ohms`.
+Experiment in_series_with_resistor(std::string_view type_key, std::string_view part, double ohms) {
+  Experiment e;
+  e.add("电源");
+  e.add(type_key);
+  e.add("电阻");
+  e.add("流表双");
+  e.named("电阻1").resistance = ohms;
+  e.wire("电源1∧", std::string(part) + "∧");
+  e.wire(std::string(part) + "∨", "电阻1∧");
+  e.wire("电阻1∨", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电源1∨");
+  return e;
+}
+
 TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
   const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
   const LessonCheck ammeter_forward = reading("理想电流表1", 0.1, 3.0);
   const LessonLocks parts_free = locked(false, true, true);
   const Experiment with_box = bridge("电阻箱", 1000);
   const Experiment with_resistor = bridge("电阻", 1000);
+  // Balanced at 5 Ω, the needle runs from past its end to zero within one
+  // tenth of an ohm, the least step of the box's knobs.
+  const Experiment sensitive = bridge("电阻箱", 5);
   const struct {
     const char* lesson;
     std::function<Experiment()> board;
@@ -409,6 +428,11 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {galvanometer_turned_round(with_resistor)},
        {0}},
+      {"a bridge's galvanometer turned round between two steps of a box",
+       [&] { return sensitive; },
+       kAllLocked,
+       {galvanometer_turned_round(sensitive)},
+       {0}},
       // A meter wired the wrong way round shows no reading.
       {"A1 wired backwards, all locked",
        [] { return meters_in_series(true); },
@@ -443,6 +467,33 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        [] { return meters_in_series(true); },
        kAllLocked,
        {reading("理想电流计1", -0.003, -0.001)},
+       {0}},
+      // A resistance box's value searched: 6 V across 100 Ω and 0 to 9999.9 Ω.
+      {"6 V, a box and 100 Ω, A1 0.29 A to 0.31 A",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       kAllLocked,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {0}},
+      {"6 V, a box and 100 Ω, A1 0.0401 A to 0.0402 A",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       kAllLocked,
+       {reading("理想电流表1", 0.0401, 0.0402)},
+       {}},
+      {"6 V, a box and 100 Ω, A1 0.1 mA to 0.5 mA: past 9999.9 Ω",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       kAllLocked,
+       {reading("理想电流表1", 0.0001, 0.0005)},
+       {0}},
+      // A test bench's clips slide under every lock: together they hold no wire.
+      {"6 V, a bench and 10 Ω, A1 0.59 A to 0.6 A",
+       [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
+       kAllLocked,
+       {reading("理想电流表1", 0.59, 0.6)},
+       {}},
+      {"6 V, a bench and 10 Ω, A1 0.01 A to 0.02 A",
+       [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
+       kAllLocked,
+       {reading("理想电流表1", 0.01, 0.02)},
        {0}},
   };
   for (const auto& c : cases) {
