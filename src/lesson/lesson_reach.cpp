@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <span>
 
@@ -377,21 +378,31 @@ std::optional<Side> reading_side(const GlobalState& board, const LessonCheck& ch
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
 }
 
+// For each board tried, which of the checks it missed.
+using Missed = std::vector<std::vector<bool>>;
+
 // One setting of the axes tried: its board computed as often as the search
 // of the valued part needs, each time from the setting afresh, the boards
 // taken from `budget` and the lamps that burn put in `burnt`.
 class SettingSearch {
  public:
   SettingSearch(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
-                std::set<std::string>& burnt)
-      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), board_(open.board) {}
+                std::set<std::string>& burnt, Missed* missed)
+      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), missed_(missed), board_(open.board) {}
 
   // Whether the setting meets every check; nothing where it cannot be told.
   std::optional<bool> met(const GlobalState& setting) {
     const ComponentRecord* valued = open_.valued.empty() ? nullptr : find_part(setting, open_.valued);
     if (valued == nullptr) {
       compute(setting, -1);
-      return std::ranges::all_of(checks_, [&](const LessonCheck& check) { return check_met(board_, check); });
+      if (missed_ == nullptr)
+        return std::ranges::all_of(checks_,
+                                   [&](const LessonCheck& check) { return check_met(board_, check); });
+      std::vector<bool> missing;
+      for (const LessonCheck& check : checks_) missing.push_back(!check_met(board_, check));
+      if (std::ranges::none_of(missing, [](bool m) { return m; })) return true;
+      missed_->push_back(std::move(missing));
+      return false;
     }
     // A reading follows the one value monotonically: past its ends it stays
     // on one side of the range, between them it crosses the range once.
@@ -441,15 +452,17 @@ class SettingSearch {
   std::span<const LessonCheck> checks_;
   std::size_t& budget_;
   std::set<std::string>& burnt_;
+  Missed* missed_;
   GlobalState board_;
 };
 
 // Whether some board the axes make meets every check; nothing when they
 // make more than `budget` boards, which the boards tried are taken from.
-// Lamps that burn on a board are put in `burnt`.
+// Lamps that burn on a board are put in `burnt`, and the checks each board
+// missed in `missed` where it is given.
 std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
-                                      std::size_t& budget, std::set<std::string>& burnt) {
-  SettingSearch search(open, checks, budget, burnt);
+                                      std::size_t& budget, std::set<std::string>& burnt, Missed* missed) {
+  SettingSearch search(open, checks, budget, burnt, missed);
   const std::size_t count = boards(open.axes, budget / search.boards_per_setting());
   if (count * search.boards_per_setting() > budget) return std::nullopt;
   GlobalState setting = open.board;
@@ -475,18 +488,20 @@ std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const Les
 }
 
 // Whether some board the locks leave meets every check at once; nothing
-// where that cannot be tried out within kMostBoardsTried boards.
+// where that cannot be tried out within `most` boards. The checks each
+// board missed are put in `missed` where it is given.
 std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
-                                      std::span<const LessonCheck> checks) {
+                                      std::span<const LessonCheck> checks, Missed* missed = nullptr,
+                                      std::size_t most = kMostBoardsTried) {
   std::optional<OpenBoard> open = open_board(state, locks, checks);
   if (!open) return std::nullopt;
-  std::size_t budget = kMostBoardsTried;
+  std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
   // again with it burnt or not until no other lamp burns.
   std::set<std::string> tried;
   for (;;) {
     std::set<std::string> burnt;
-    const std::optional<bool> met = met_on_some_board(*open, checks, budget, burnt);
+    const std::optional<bool> met = met_on_some_board(*open, checks, budget, burnt, missed);
     if (!met || *met) return met;
     bool more = false;
     for (const std::string& lamp : burnt)
@@ -526,10 +541,39 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
 
 std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
                                             const std::vector<LessonTask>& tasks) {
-  std::vector<std::string> texts;
-  for (const LessonTask& task : tasks)
-    if (task_out_of_reach(state, locks, task.check)) texts.push_back(task.text);
-  return texts;
+  return tasks_reach(state, locks, tasks, false).out_of_reach;
+}
+
+TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
+                       const std::vector<LessonTask>& tasks, bool together) {
+  TasksReach reach;
+  // Only tasks each met on some board are tried together.
+  std::vector<const LessonTask*> apart;
+  for (const LessonTask& task : tasks) {
+    const std::optional<bool> met = met_somewhere(state, locks, task.check);
+    if (met == false) reach.out_of_reach.push_back(task.text);
+    if (met == true) apart.push_back(&task);
+  }
+  std::vector<LessonCheck> checks;
+  for (const LessonTask* task : apart) checks.push_back(task->check);
+  Missed missed;
+  if (!together || checks.size() < 2 ||
+      met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether) != false)
+    return reach;
+  // Narrowed, the later tasks dropped first, to tasks each of which every
+  // board tried needs to miss one of them: no board meets them all, and
+  // the others can all be met without each.
+  std::vector<bool> kept(apart.size(), true);
+  for (std::size_t i = apart.size(); i-- > 0;) {
+    kept[i] = false;
+    kept[i] = !std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
+      return std::ranges::any_of(std::views::iota(std::size_t{0}, kept.size()),
+                                 [&](std::size_t t) { return kept[t] && missing[t]; });
+    });
+  }
+  for (std::size_t i = 0; i < apart.size(); ++i)
+    if (kept[i]) reach.never_together.push_back(apart[i]->text);
+  return reach;
 }
 
 }  // namespace amp

@@ -38,6 +38,9 @@ namespace amp {
 // untried is taken as within reach. Each task has a search of its own, so
 // that what is said of one never follows from the tasks before it.
 inline constexpr std::size_t kMostBoardsTried = 512;
+// The tasks tried all together, each board checking every task, take no
+// more than this, so that the editor's gesture stays quick.
+inline constexpr std::size_t kMostBoardsTriedTogether = 256;
 
 // True when no board the locks leave the pupil meets `check`.
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check);
@@ -45,5 +48,19 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
 // The texts of the tasks the locks put out of reach, in order.
 std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
                                             const std::vector<LessonTask>& tasks);
+
+// What the reach says of a lesson's tasks, by their texts, in order: those
+// the locks put out of reach, and tasks each within reach that no board
+// the locks leave meets all at once (the pupil can never have them all
+// done), narrowed to a set each of whose tasks the others can be met
+// without; none where they can all be met together or that cannot be
+// tried out.
+struct TasksReach {
+  std::vector<std::string> out_of_reach;
+  std::vector<std::string> never_together;
+};
+// The tasks are tried together only when `together`.
+TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
+                       const std::vector<LessonTask>& tasks, bool together = true);
 
 }  // namespace amp

@@ -288,7 +288,8 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
     std::function<Experiment()> board;
     LessonLocks locks;
     std::vector<LessonCheck> tasks;
-    std::vector<std::size_t> out_of_reach;  // the tasks warned as out of reach
+    std::vector<std::size_t> out_of_reach;         // the tasks warned as out of reach
+    std::vector<std::size_t> never_together = {};  // the tasks warned as never met all at once
   } cases[] = {
       // The panel's short of R1 joins its posts: only the values lock guards it.
       {"L1 ∥ (R1 + L2), parts and wires locked",
@@ -495,6 +496,41 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电流表1", 0.01, 0.02)},
        {0}},
+      // Tasks that all-done needs at once.
+      {"S1 closed and S1 open, all locked",
+       [] { return lamp_and_switch(true); },
+       kAllLocked,
+       {one(CheckKind::SwitchClosed, "开关1"), one(CheckKind::LampLit, "电灯1"),
+        one(CheckKind::SwitchOpen, "开关1")},
+       {},
+       {0, 2}},
+      {"S1 closed and S1 open, nothing locked",
+       [] { return lamp_and_switch(true); },
+       {},
+       {one(CheckKind::SwitchClosed, "开关1"), one(CheckKind::SwitchOpen, "开关1")},
+       {},
+       {0, 1}},
+      {"S1 closed and L1 lit, all locked",
+       [] { return lamp_and_switch(true); },
+       kAllLocked,
+       {one(CheckKind::SwitchClosed, "开关1"), one(CheckKind::LampLit, "电灯1")},
+       {}},
+      {"Ohm's law, V1 at 3 V and A1 at 0.1 A",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.1, 0.15)},
+       {},
+       {0, 1}},
+      {"Ohm's law, V1 at 3 V and A1 at 0.3 A",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
+       {}},
+      {"Ohm's law, V1 at 3 V, A1 0.05 A to 0.08 A out of reach",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.05, 0.08)},
+       {1}},
   };
   for (const auto& c : cases) {
     const Experiment e = c.board();
@@ -505,7 +541,9 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
       for (const std::size_t n : numbers) texts.push_back(std::to_string(n));
       return texts;
     };
-    EXPECT_EQ(tasks_out_of_reach(e.state, c.locks, tasks), texts(c.out_of_reach)) << c.lesson;
+    const TasksReach reach = tasks_reach(e.state, c.locks, tasks);
+    EXPECT_EQ(reach.out_of_reach, texts(c.out_of_reach)) << c.lesson;
+    EXPECT_EQ(reach.never_together, texts(c.never_together)) << c.lesson;
   }
 }
 
