@@ -405,9 +405,13 @@ class SettingSearch {
       return false;
     }
     // A reading follows the one value monotonically: past its ends it stays
-    // on one side of the range, between them it crosses the range once.
+    // on one side of the range, between them it crosses the range once. A
+    // lamp that burns at some value breaks the circuit there, and with it
+    // that order: the search is given up.
     const int steps = hand_resistance_steps(valued->kind);
+    burns_ = false;
     const std::optional<Side> first = side_at(setting, 0), last = side_at(setting, steps);
+    if (burns_) return std::nullopt;
     if (first == Side::Met || last == Side::Met) return true;
     if (!first && !last) return false;
     if (!first || !last) return std::nullopt;
@@ -416,7 +420,7 @@ class SettingSearch {
     while (above - below > 1) {
       const int middle = below + (above - below) / 2;
       const std::optional<Side> side = side_at(setting, middle);
-      if (!side) return std::nullopt;
+      if (!side || burns_) return std::nullopt;
       if (*side == Side::Met) return true;
       (*side == *first ? below : above) = middle;
     }
@@ -431,20 +435,26 @@ class SettingSearch {
   }
 
  private:
-  // The setting computed with the valued part at `step` (none for below zero).
-  void compute(const GlobalState& setting, int step) {
+  // The setting computed with the valued part at `step` (none for below
+  // zero); true when a lamp whole in the setting burns.
+  bool compute(const GlobalState& setting, int step) {
     board_.experiment_components = setting.experiment_components;
     board_.experiment_wires = setting.experiment_wires;
     board_.multimeter_index = setting.multimeter_index;
     if (step >= 0) set_hand_resistance(*part_named(board_, open_.valued), step);
     --budget_;
     if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
-    for (const ComponentRecord& part : board_.experiment_components)
-      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt && open_.matters(part.name))
-        burnt_.insert(part.name);
+    bool burns = false;
+    for (std::size_t p = 1; p <= board_.experiment_components.size(); ++p) {
+      const ComponentRecord& part = board_.experiment_components.at(p);
+      if (part_family(part.kind) != PartFamily::Lamp || part.word4 != kLampBurnt) continue;
+      burns = burns || setting.experiment_components.at(p).word4 != kLampBurnt;
+      if (open_.matters(part.name)) burnt_.insert(part.name);
+    }
+    return burns;
   }
   std::optional<Side> side_at(const GlobalState& setting, int step) {
-    compute(setting, step);
+    burns_ = compute(setting, step) || burns_;
     return reading_side(board_, checks_.front());
   }
 
@@ -454,6 +464,7 @@ class SettingSearch {
   std::set<std::string>& burnt_;
   Missed* missed_;
   GlobalState board_;
+  bool burns_ = false;  // a lamp burnt in the valued part's search
 };
 
 // Whether some board the axes make meets every check; nothing when they
@@ -539,13 +550,8 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
   return met_somewhere(state, locks, check) == false;
 }
 
-std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
-                                            const std::vector<LessonTask>& tasks) {
-  return tasks_reach(state, locks, tasks, false).out_of_reach;
-}
-
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks, bool together) {
+                       const std::vector<LessonTask>& tasks) {
   TasksReach reach;
   // Only tasks each met on some board are tried together.
   std::vector<const LessonTask*> apart;
@@ -557,7 +563,7 @@ TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
   std::vector<LessonCheck> checks;
   for (const LessonTask* task : apart) checks.push_back(task->check);
   Missed missed;
-  if (!together || checks.size() < 2 ||
+  if (checks.size() < 2 ||
       met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether) != false)
     return reach;
   // Narrowed, the later tasks dropped first, to tasks each of which every

@@ -45,10 +45,6 @@ inline constexpr std::size_t kMostBoardsTriedTogether = 256;
 // True when no board the locks leave the pupil meets `check`.
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check);
 
-// The texts of the tasks the locks put out of reach, in order.
-std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
-                                            const std::vector<LessonTask>& tasks);
-
 // What the reach says of a lesson's tasks, by their texts, in order: those
 // the locks put out of reach, and tasks each within reach that no board
 // the locks leave meets all at once (the pupil can never have them all
@@ -59,8 +55,7 @@ struct TasksReach {
   std::vector<std::string> out_of_reach;
   std::vector<std::string> never_together;
 };
-// The tasks are tried together only when `together`.
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks, bool together = true);
+                       const std::vector<LessonTask>& tasks);
 
 }  // namespace amp

@@ -274,6 +274,27 @@ Experiment in_series_with_resistor(std::string_view type_key, std::string_view p
   return e;
 }
 
+// 电源1 (6 V) → 理想电流表1 → 电阻箱1 → 电灯1 (10 Ω, 3 V) ∥ 电阻1 (60 Ω)
+// → back: A1 reads 0.3 A to 0.4 A with the box at 6.4 Ω to 11.4 Ω, but the
+// lamp burns as the box nears 0 Ω, and then A1 reads 0.1 A.
+Experiment box_and_lamp() {
+  Experiment e;
+  e.add("电源");
+  e.add("流表双");
+  e.add("电阻箱");
+  e.add("电灯");
+  e.add("电阻");
+  e.named("电灯1").word14 = 3.0;
+  e.named("电阻1").resistance = 60.0;
+  e.wire("电源1∧", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电阻箱1∧");
+  e.wire("电阻箱1∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("电阻箱1∨", "电阻1∧");
+  e.wire("电阻1∨", "电源1∨");
+  return e;
+}
+
 TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
   const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
   const LessonCheck ammeter_forward = reading("理想电流表1", 0.1, 3.0);
@@ -485,6 +506,12 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电流表1", 0.0001, 0.0005)},
        {0}},
+      // A lamp burnt at one end of the box's values leaves no order to search.
+      {"6 V, a box and a 3 V lamp, A1 0.3 A to 0.4 A",
+       box_and_lamp,
+       kAllLocked,
+       {reading("理想电流表1", 0.3, 0.4)},
+       {}},
       // A test bench's clips slide under every lock: together they hold no wire.
       {"6 V, a bench and 10 Ω, A1 0.59 A to 0.6 A",
        [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
@@ -557,13 +584,13 @@ TEST(LessonReach, NamesTheTasksOutOfReachInOrderWhateverTheirOrder) {
       {"V1 4-5", reading("理想电压表1", 4.0, 5.0)},
       {"V1 0.5-0.8", reading("理想电压表1", 0.5, 0.8)},
   };
-  EXPECT_EQ(tasks_out_of_reach(e.state, kAllLocked, tasks),
+  EXPECT_EQ(tasks_reach(e.state, kAllLocked, tasks).out_of_reach,
             (std::vector<std::string>{"A1 0.05-0.08", "V1 4-5", "V1 0.5-0.8"}));
   std::ranges::reverse(tasks);
-  EXPECT_EQ(tasks_out_of_reach(e.state, kAllLocked, tasks),
+  EXPECT_EQ(tasks_reach(e.state, kAllLocked, tasks).out_of_reach,
             (std::vector<std::string>{"V1 0.5-0.8", "V1 4-5", "A1 0.05-0.08"}));
   const Experiment lamps = two_lamps(false);
-  EXPECT_TRUE(tasks_out_of_reach(lamps.state, {}, {{"三盏灯", at_least("电灯", 3)}}).empty());
+  EXPECT_TRUE(tasks_reach(lamps.state, {}, {{"三盏灯", at_least("电灯", 3)}}).out_of_reach.empty());
 }
 
 }  // namespace
