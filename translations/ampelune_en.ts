@@ -2625,6 +2625,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Under this lesson's locks, pupils cannot complete these tasks: %1</translation>
     </message>
     <message>
+        <source>学生无法同时完成这些任务：%1</source>
+        <translation>Pupils cannot complete these tasks at the same time: %1</translation>
+    </message>
+    <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>

@@ -380,8 +380,7 @@ void LessonEditor::show_tasks(int selected) {
 }
 
 void LessonEditor::show_tasks_out_of_reach() {
-  const std::vector<std::string> tasks = tasks_out_of_reach(state_, locks(), lesson_.tasks);
-  out_of_reach_->setText(tasks.empty() ? QString() : qstr(tasks_out_of_reach_text(tasks)));
+  out_of_reach_->setText(qstr(joined_texts(lesson_reach_warnings(state_, locks(), lesson_.tasks), "\n")));
 }
 
 bool LessonEditor::event(QEvent* event) {

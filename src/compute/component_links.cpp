@@ -35,19 +35,6 @@ static_assert(rows_name_every_kind(kLinks, {Kind::PowerSource, Kind::Motor, Kind
                                             Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
                                             Kind::Galvanometer, Kind::Bell, Kind::BindingPost, Kind::Flask}));
 
-// Whether a component of the row's kind passes its test.
-bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter) {
-  switch (row.test) {
-    case LinkTest::State:
-      return component.word4 >= row.first_state && component.word4 <= row.last_state;
-    case LinkTest::ZeroResistance:
-      return approx_zero(component.resistance);
-    case LinkTest::IdealAmmeter:
-      return ideal_ammeter;
-  }
-  return false;
-}
-
 // For each kind (Kind::None last) and whether the part is an ideal ammeter,
 // the rows of kLinks such a component can match, in table order: those of
 // its kind, and for an ideal ammeter its row, which always matches and so
@@ -134,6 +121,18 @@ void component_links(const ComponentTable& table, std::vector<ComponentLink>& li
 }
 
 std::span<const LinkRow> link_rows() { return kLinks; }
+
+bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter) {
+  switch (row.test) {
+    case LinkTest::State:
+      return component.word4 >= row.first_state && component.word4 <= row.last_state;
+    case LinkTest::ZeroResistance:
+      return approx_zero(component.resistance);
+    case LinkTest::IdealAmmeter:
+      return ideal_ammeter;
+  }
+  return false;
+}
 
 const LinkRow& link_row(const ComponentLink& link) { return kLinks[static_cast<std::size_t>(link.row)]; }
 

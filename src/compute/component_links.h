@@ -51,6 +51,9 @@ class LinkWords {
 // The links' table, row by row: which states and values of which kinds join
 // which posts. Modules that reason about links (the lessons' reach) ask here.
 std::span<const LinkRow> link_rows();
+// Whether a component of the row's kind (an ideal ammeter when
+// `ideal_ammeter`) passes the row's test in its present words.
+bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter);
 
 // A component with a link: its 0-based position and the row of the links'
 // table it matches. Listed in the components' order; most have none.

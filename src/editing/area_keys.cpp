@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "compute/hand_settings.h"
 #include "editing/area_descriptions.h"
 #include "editing/attached_wires.h"
 #include "editing/deleting.h"
@@ -138,26 +139,33 @@ constexpr AreaKeyRow kRows[] = {
 // instrument windows that set a needle's zero a step of their turn.
 enum class Adjusts { Drag, BoxValue, BoxKnob, Selector, MeterScrew, OhmKnob, MultimeterScrew };
 struct HandleRow {
-  Kind kind;  // Kind::None: every part whose right click opens a meter window
-  int which;  // the key row's dy: 0 without a modifier, 1 with Shift, 2 with Ctrl
+  Kind kind;             // Kind::None: every part whose right click opens a meter window
+  int which;             // the key row's dy: 0 without a modifier, 1 with Shift, 2 with Ctrl
+  LessonChange gesture;  // the hand's gesture the keys make (compute's kHandRows)
   Adjusts adjusts;
   PartHandle handle = PartHandle::Slider;  // what a drag grabs
   int step = 0;                            // how far a drag goes
 };
 constexpr HandleRow kHandles[] = {
-    {Kind::Rheostat, 0, Adjusts::Drag, PartHandle::Slider, 5},
-    {Kind::TestBench, 0, Adjusts::Drag, PartHandle::RightClip, 29},
-    {Kind::TestBench, 1, Adjusts::Drag, PartHandle::LeftClip, 29},
-    {Kind::ResistanceBox, 0, Adjusts::BoxValue},
-    {Kind::ResistanceBox, 1, Adjusts::BoxKnob},
-    {Kind::Multimeter, 0, Adjusts::Selector},
-    {Kind::Multimeter, 1, Adjusts::OhmKnob},
-    {Kind::Multimeter, 2, Adjusts::MultimeterScrew},
-    {Kind::None, 0, Adjusts::MeterScrew},
+    {Kind::Rheostat, 0, LessonChange::Slider, Adjusts::Drag, PartHandle::Slider, 5},
+    {Kind::TestBench, 0, LessonChange::Clips, Adjusts::Drag, PartHandle::RightClip, 29},
+    {Kind::TestBench, 1, LessonChange::Clips, Adjusts::Drag, PartHandle::LeftClip, 29},
+    {Kind::ResistanceBox, 0, LessonChange::Knobs, Adjusts::BoxValue},
+    {Kind::ResistanceBox, 1, LessonChange::Knobs, Adjusts::BoxKnob},
+    {Kind::Multimeter, 0, LessonChange::Selector, Adjusts::Selector},
+    {Kind::Multimeter, 1, LessonChange::NeedleZero, Adjusts::OhmKnob},
+    {Kind::Multimeter, 2, LessonChange::NeedleZero, Adjusts::MultimeterScrew},
+    {Kind::None, 0, LessonChange::NeedleZero, Adjusts::MeterScrew},
 };
+// The keys make no gesture the hand's table does not give the kind.
+static_assert(std::ranges::all_of(kHandles, [](const HandleRow& h) {
+  return (h.kind == Kind::None ? hand_gesture(h.gesture) != nullptr : hand_takes(h.kind, h.gesture)) &&
+         (h.adjusts != Adjusts::Drag || handle_gesture(h.handle) == h.gesture);
+}));
 
 bool handle_fits(const HandleRow& h, Kind kind) {
-  return h.kind == Kind::None ? kind_editing(kind).right_release == RightRelease::Meter : h.kind == kind;
+  return hand_takes(kind, h.gesture) &&
+         (h.kind == Kind::None ? kind_editing(kind).right_release == RightRelease::Meter : h.kind == kind);
 }
 
 // How far a needle stands off its mark, told after each turn of a zero
@@ -360,6 +368,7 @@ bool slide_handle(AppContext& context, std::size_t part, const AreaKeyRow& row) 
     return handle_fits(h, kind) && h.which == row.dy;
   });
   if (found == std::end(kHandles)) return false;
+  if (!lesson_allows(context, found->gesture)) return true;
   const bool to_end = row.action == A::SlideToEnd;
   switch (found->adjusts) {
     case Adjusts::Drag:

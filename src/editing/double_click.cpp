@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
+#include "compute/hand_settings.h"
 #include "editing/area_hit_tests.h"
 #include "editing/component_renaming.h"
 #include "editing/experiment_tools.h"
@@ -104,10 +105,9 @@ void set_state(AppContext& context, std::size_t i, int word4) {
 
 void carry_out(AppContext& context, std::size_t i, const KindEditing& row, int x) {
   const ComponentRecord& c = context.state.experiment_components.at(i);
-  // Switches always work; every other shortcut changes a part's values.
-  const bool switching =
-      row.double_click == DoubleClick::Switch || row.double_click == DoubleClick::DoubleThrow;
-  if (!switching && !lesson_allows(context, LessonChange::Parameter)) return;
+  // A switch thrown is the hand's gesture; every other shortcut changes a part's values.
+  const bool switching = hand_takes(c.kind, LessonChange::Switch);
+  if (!lesson_allows(context, switching ? LessonChange::Switch : LessonChange::Parameter)) return;
   switch (row.double_click) {
     case DoubleClick::Switch:
       set_state(context, i, c.word4 == 0 ? 1 : 0);

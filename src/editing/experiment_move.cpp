@@ -24,10 +24,6 @@ namespace amp {
 
 namespace {
 
-constexpr int kClipGap = 29;  // the clips never come closer than this
-constexpr int kLeftClipMin = 13;
-constexpr int kRightClipMax = 525;
-
 // Any move over the area takes the hover highlight off the enlarged meter
 // windows' zero screws.
 void clear_screw_hover(AppContext& context, int window, int& hover) {
@@ -222,14 +218,6 @@ void move_whole_area(AppContext& context, int dx, int dy) {
 }
 
 }  // namespace
-
-double test_bench_wire_length(int left, int right) {
-  const int gap = right - left - kClipGap;
-  double length = round_rule(gap / 5.8625, 1);
-  const std::string text = format_real(length);
-  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".9") == 0) length += 0.1;
-  return length;
-}
 
 void handle_experiment_move(AppContext& context, int x, int y) {
   AppState& state = context.state;

@@ -9,7 +9,4 @@ namespace amp {
 
 void handle_experiment_move(AppContext& context, int x, int y);
 
-// The test wire's length in cm between the clip offsets (words 4 and 5).
-double test_bench_wire_length(int left, int right);
-
 }  // namespace amp

@@ -1,5 +1,6 @@
 #include "editing/select_press.h"
 
+#include "compute/hand_settings.h"
 #include "editing/area_choice.h"
 #include "editing/area_hit_tests.h"
 #include "editing/attached_wires.h"
@@ -108,6 +109,7 @@ void start_clip_drag(AppContext& context, std::size_t i, int value, bool& flag, 
 void grab_handle(AppContext& context, std::size_t i, PartHandle handle) {
   AppState& state = context.state;
   const ComponentRecord& c = state.experiment_components.at(i);
+  if (!lesson_allows(context, handle_gesture(handle))) return;
   switch (handle) {
     case PartHandle::Slider:
       state.selected_component = static_cast<int>(i);
@@ -141,11 +143,12 @@ bool grab_component(AppContext& context, int x, int y) {
     if (!hit_test_component(state, i, x, y)) continue;
     const ComponentRecord& c = state.experiment_components.at(i);
     const long long dx = static_cast<long long>(x) - c.x, dy = static_cast<long long>(y) - c.y;
-    if (c.kind == Kind::Rheostat && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 && dy <= 32) {
+    if (hand_takes(c.kind, LessonChange::Slider) && dx >= c.word4 + 41 && dx <= c.word4 + 69 && dy >= 0 &&
+        dy <= 32) {
       grab_handle(context, i, PartHandle::Slider);
       return true;
     }
-    if (c.kind == Kind::TestBench && dy >= 0 && dy <= 48) {
+    if (hand_takes(c.kind, LessonChange::Clips) && dy >= 0 && dy <= 48) {
       if (dx >= c.word4 && dx <= c.word4 + 36) {
         grab_handle(context, i, PartHandle::LeftClip);
         return true;

@@ -3,6 +3,7 @@
 // annotation, a probe, a wire end or bend point, a rheostat slider, a test-bench
 // clip or a component) for the moves to drag and the release to end.
 
+#include "model/lesson_changes.h"
 #include "platform/app_context.h"
 #include "view/area_items.h"
 
@@ -17,6 +18,11 @@ void select_press_on_item(AppContext& context, const AreaItem& item, int x, int 
 // What a press can grab of a part besides the whole: the rheostat's slider
 // and the test bench's clips.
 enum class PartHandle { Slider, LeftClip, RightClip };
+
+// The hand's gesture (compute's kHandRows) a handle is grabbed for.
+constexpr LessonChange handle_gesture(PartHandle handle) {
+  return handle == PartHandle::Slider ? LessonChange::Slider : LessonChange::Clips;
+}
 
 // The select press grabbing the handle of the part at `part` for the moves
 // to drag, as a press on it does: what the keyboard slides.

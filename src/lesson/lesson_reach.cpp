@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
+#include <ranges>
 #include <set>
+#include <span>
 
 #include "compute/component_links.h"
+#include "compute/hand_settings.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/meter_scales.h"
+#include "lesson/source_pieces.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
 #include "model/lesson_changes.h"
@@ -20,26 +26,14 @@
 namespace amp {
 namespace {
 
-// The state words (word 4) the hand sets by a change, each over the whole
-// range its kind's word takes (model's kWordRanges).
-struct HandState {
-  LessonChange change;
-  Kind kind;
-};
-constexpr std::array<HandState, 4> kHandStates{{
-    {LessonChange::Switch, Kind::Switch},
-    {LessonChange::Switch, Kind::DoubleThrowSwitch},
-    {LessonChange::Slider, Kind::Rheostat},
-    {LessonChange::Selector, Kind::Multimeter},
-}};
-
-// The values the hand sets by a change: a resistance box's resistance, from
-// none to its highest.
-struct HandValue {
-  LessonChange change;
-  Kind kind;
-};
-constexpr std::array<HandValue, 1> kHandValues{{{LessonChange::Knobs, Kind::ResistanceBox}}};
+// Whether the locks leave open a gesture of the hand (compute's kHandRows)
+// on a part of `kind` that sets `what`.
+bool hand_open(const LessonLocks& locks, Kind kind, HandSets what) {
+  if (kind == Kind::None) return false;
+  return std::ranges::any_of(kHandRows[kind_index(kind)].gestures, [&](const std::optional<LessonChange>& g) {
+    return g && hand_gesture(*g)->sets == what && change_open(locks, *g);
+  });
+}
 
 // One thing done to a copy of the board.
 enum class Edit {
@@ -60,8 +54,10 @@ struct Option {
 };
 using Axis = std::vector<Option>;
 
-// Tasks the computation decides; the others are read from the wiring and the states.
-bool computed(CheckKind kind) {
+// What a check reads of a board: the named parts' states alone, what the
+// computation leaves in them, how the parts are wired, or how many there are.
+enum class Reads { State, Computed, Wiring, Count };
+Reads reads(CheckKind kind) {
   switch (kind) {
     case CheckKind::Reading:
     case CheckKind::LampLit:
@@ -71,15 +67,24 @@ bool computed(CheckKind kind) {
     case CheckKind::MotorClockwise:
     case CheckKind::MotorAnticlockwise:
     case CheckKind::BellRinging:
-      return true;
+      return Reads::Computed;
     case CheckKind::SwitchClosed:
     case CheckKind::SwitchOpen:
+      return Reads::State;
     case CheckKind::InSeries:
     case CheckKind::InParallel:
-    case CheckKind::AtLeast:
       break;
+    case CheckKind::AtLeast:
+      return Reads::Count;
   }
-  return false;
+  return Reads::Wiring;
+}
+
+bool all_read(std::span<const LessonCheck> checks, Reads what) {
+  return std::ranges::all_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
+}
+bool any_read(std::span<const LessonCheck> checks, Reads what) {
+  return std::ranges::any_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
 }
 
 // The range of word 4 of a kind.
@@ -124,9 +129,7 @@ std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
         open = row.kind == kind && row.first_state < 0 && (values || change_open(locks, LessonChange::Short));
         break;
       case LinkTest::ZeroResistance:
-        open = row.kind == kind && (values || std::ranges::any_of(kHandValues, [&](const HandValue& v) {
-                                      return v.kind == kind && change_open(locks, v.change);
-                                    }));
+        open = row.kind == kind && (values || hand_open(locks, kind, HandSets::Resistance));
         break;
       case LinkTest::IdealAmmeter:
         open = values && meter_role(kind) == MeterRole::Ammeter;
@@ -240,29 +243,76 @@ void apply(GlobalState& board, const Option& option) {
   }
 }
 
+// Whether the hand may set a state of `kind` that joins its posts, as it
+// stands or by a change the locks leave open.
+bool may_link(const ComponentRecord& part, const LessonLocks& locks) {
+  if (!open_joins(locks, part.kind).empty()) return true;
+  const bool by_hand = hand_open(locks, part.kind, HandSets::State);
+  for (const LinkRow& row : link_rows()) {
+    const bool ideal = is_ideal_ammeter(part.kind, part.ideal);
+    if (row.test == LinkTest::IdealAmmeter ? ideal : row.kind == part.kind && link_matches(row, part, ideal))
+      return true;
+    if (row.kind == part.kind && row.test == LinkTest::State && by_hand) {
+      const std::optional<WordRange> range = state_range(part.kind);
+      if (range && row.last_state >= range->lo && row.first_state <= range->hi) return true;
+    }
+  }
+  return false;
+}
+
+// The parts whose changes can make a difference to the checks; nothing for
+// every part. A state check reads its own parts; the computation's values
+// in one piece between the source's posts do not follow another's.
+std::optional<std::set<std::string>> parts_that_matter(const GlobalState& board, const LessonLocks& locks,
+                                                       std::span<const LessonCheck> checks,
+                                                       const std::vector<std::string>& named) {
+  if (all_read(checks, Reads::State)) return std::set<std::string>(named.begin(), named.end());
+  if (any_read(checks, Reads::Wiring) || any_read(checks, Reads::Count)) return std::nullopt;
+  const std::optional<std::vector<int>> pieces =
+      source_pieces(board, [&](const ComponentRecord& part) { return may_link(part, locks); });
+  if (!pieces) return std::nullopt;
+  const OneBased<ComponentRecord>& parts = board.experiment_components;
+  std::set<int> named_pieces;
+  for (std::size_t p = 1; p <= parts.size(); ++p)
+    if (std::ranges::find(named, parts.at(p).name) != named.end()) named_pieces.insert((*pieces)[p - 1]);
+  std::set<std::string> matter;
+  for (std::size_t p = 1; p <= parts.size(); ++p)
+    if (named_pieces.contains((*pieces)[p - 1])) matter.insert(parts.at(p).name);
+  return matter;
+}
+
 // The board and what the locks leave a pupil to try on it.
 struct OpenBoard {
   GlobalState board;
   std::vector<Axis> axes;
+  std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
+  std::string valued;                           // the part whose value the hand sets, searched
+  bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
-// What the locks leave open on the board for the check; nothing where that
+// What the locks leave open on the board for the checks; nothing where that
 // cannot be tried out.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    const LessonCheck& check) {
-  if (change_open(locks, LessonChange::Wire)) return std::nullopt;
-  const bool by_computing = computed(check.kind);
+                                    std::span<const LessonCheck> checks) {
+  const bool states_only = all_read(checks, Reads::State);
+  if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
+  const bool by_computing = any_read(checks, Reads::Computed);
   if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
-  OpenBoard open{state, {}};
+  OpenBoard open{state, {}, {}, {}};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
   // one, to be counted.
-  if (adding && check.kind == CheckKind::AtLeast)
-    add_part(board, find_type_key(current_type_key(check.type_key)));
+  for (const LessonCheck& check : checks)
+    if (adding && check.kind == CheckKind::AtLeast)
+      add_part(board, find_type_key(current_type_key(check.type_key)));
   if (adding) add_part(board, &kTypeKeys[kind_index(Kind::Multimeter)]);
-  const std::vector<std::string> named = parts_named(check);
-  const bool wiring_only = check.kind == CheckKind::InSeries || check.kind == CheckKind::InParallel;
+  std::vector<std::string> named;
+  for (const LessonCheck& check : checks)
+    for (std::string& part : parts_named(check)) named.push_back(std::move(part));
+  open.matter = parts_that_matter(board, locks, checks, named);
+  const bool counts_only = all_read(checks, Reads::Count);
+  const bool wiring_only = all_read(checks, Reads::Wiring);
   std::vector<std::string> terminals;
   for (const ComponentRecord& part : board.experiment_components) {
     const bool is_named = std::ranges::find(named, part.name) != named.end();
@@ -270,22 +320,32 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       for (std::string& end : part_terminals(part)) terminals.push_back(std::move(end));
     // A count goes by the wires alone; the named parts count as wired whatever their state.
     // Deleting never joins more parts.
-    if (check.kind == CheckKind::AtLeast || (wiring_only && is_named)) continue;
-    for (const HandState& hand : kHandStates) {
-      if (hand.kind != part.kind || !change_open(locks, hand.change)) continue;
+    if (counts_only || (wiring_only && is_named) || !open.matters(part.name)) continue;
+    if (hand_open(locks, part.kind, HandSets::State)) {
       Axis axis;
       for (const int s : hand_states(part.kind, by_computing)) axis.push_back({Edit::State, part.name, s});
       open.axes.push_back(std::move(axis));
     }
-    const std::vector<LinkTest> joins = open_joins(locks, part.kind);
-    if (!joins.empty() && by_computing) return std::nullopt;  // a value between none and the highest
+    std::vector<LinkTest> joins = open_joins(locks, part.kind);
+    if (!joins.empty() && by_computing) {
+      // With the values locked only the hand joins a part's posts, by a
+      // value between none and its highest: searched for one reading.
+      const bool one_reading = checks.size() == 1 && checks.front().kind == CheckKind::Reading &&
+                               checks.front().more_parts.empty();
+      if (!one_reading || !open.valued.empty() || !hand_open(locks, part.kind, HandSets::Resistance))
+        return std::nullopt;
+      open.valued = part.name;
+      joins.clear();
+    }
     Axis changes{{Edit::Keep, part.name}};
     for (const LinkTest test : joins) changes.push_back({Edit::Join, part.name, 0, test});
     if (!is_named && change_open(locks, LessonChange::DeletePart))
       changes.push_back({Edit::Delete, part.name});
     if (changes.size() > 1) open.axes.push_back(std::move(changes));
   }
-  if (board.multimeter_index != 0 && change_open(locks, LessonChange::Probes)) {
+  if (board.multimeter_index != 0 && !states_only &&
+      hand_open(locks, board.experiment_components.at(static_cast<std::size_t>(board.multimeter_index)).kind,
+                HandSets::Probes)) {
     if (by_computing) return std::nullopt;
     Axis probes{{Edit::Keep}};
     for (std::size_t a = 0; a < terminals.size(); ++a)
@@ -306,83 +366,220 @@ std::size_t boards(const std::vector<Axis>& axes, std::size_t most) {
   return count;
 }
 
-// Whether some board the axes make meets the check; nothing when they make
-// more than `budget` boards, which the boards tried are taken from. Lamps
-// that burn on a board are put in `burnt`.
-std::optional<bool> met_on_some_board(const OpenBoard& open, const LessonCheck& check, std::size_t& budget,
-                                      std::set<std::string>& burnt) {
-  const std::size_t count = boards(open.axes, budget);
-  if (count > budget) return std::nullopt;
-  const bool by_computing = computed(check.kind);
-  GlobalState board = open.board;
-  for (std::size_t setting = 0; setting < count; ++setting) {
-    board.experiment_components = open.board.experiment_components;
-    board.experiment_wires = open.board.experiment_wires;
-    board.multimeter_index = open.board.multimeter_index;
+// Where a reading stands on a computed board against the range the check
+// asks: below it, met, or above it (past the scale's end counts as beyond
+// the range on that side); nothing where the meter shows no reading.
+enum class Side { Below, Met, Above };
+std::optional<Side> reading_side(const GlobalState& board, const LessonCheck& check) {
+  const std::optional<double> value = needle_value(board, check.part);
+  if (!value) return std::nullopt;
+  if (check_met(board, check)) return Side::Met;
+  const std::optional<ReadingSpan> span = reading_span(board, check.part, check.dial);
+  return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
+}
+
+// For each board tried, which of the checks it missed.
+using Missed = std::vector<std::vector<bool>>;
+
+// One setting of the axes tried: its board computed as often as the search
+// of the valued part needs, each time from the setting afresh, the boards
+// taken from `budget` and the lamps that burn put in `burnt`.
+class SettingSearch {
+ public:
+  SettingSearch(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
+                std::set<std::string>& burnt, Missed* missed)
+      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), missed_(missed), board_(open.board) {}
+
+  // Whether the setting meets every check; nothing where it cannot be told.
+  std::optional<bool> met(const GlobalState& setting) {
+    const ComponentRecord* valued = open_.valued.empty() ? nullptr : find_part(setting, open_.valued);
+    if (valued == nullptr) {
+      compute(setting, -1);
+      if (missed_ == nullptr)
+        return std::ranges::all_of(checks_,
+                                   [&](const LessonCheck& check) { return check_met(board_, check); });
+      std::vector<bool> missing;
+      for (const LessonCheck& check : checks_) missing.push_back(!check_met(board_, check));
+      if (std::ranges::none_of(missing, [](bool m) { return m; })) return true;
+      missed_->push_back(std::move(missing));
+      return false;
+    }
+    // A reading follows the one value monotonically: past its ends it stays
+    // on one side of the range, between them it crosses the range once. A
+    // lamp that burns at some value breaks the circuit there, and with it
+    // that order: the search is given up.
+    const int steps = hand_resistance_steps(valued->kind);
+    burns_ = false;
+    const std::optional<Side> first = side_at(setting, 0), last = side_at(setting, steps);
+    if (burns_) return std::nullopt;
+    if (first == Side::Met || last == Side::Met) return true;
+    if (!first && !last) return false;
+    if (!first || !last) return std::nullopt;
+    if (*first == *last) return false;
+    int below = 0, above = steps;  // the steps whose sides are *first and *last
+    while (above - below > 1) {
+      const int middle = below + (above - below) / 2;
+      const std::optional<Side> side = side_at(setting, middle);
+      if (!side || burns_) return std::nullopt;
+      if (*side == Side::Met) return true;
+      (*side == *first ? below : above) = middle;
+    }
+    return false;
+  }
+
+  // How many boards one setting may compute.
+  std::size_t boards_per_setting() const {
+    if (open_.valued.empty()) return 1;
+    const int steps = hand_resistance_steps(find_part(open_.board, open_.valued)->kind);
+    return 2 + static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(steps)));
+  }
+
+ private:
+  // The setting computed with the valued part at `step` (none for below
+  // zero); true when a lamp whole in the setting burns.
+  bool compute(const GlobalState& setting, int step) {
+    board_.experiment_components = setting.experiment_components;
+    board_.experiment_wires = setting.experiment_wires;
+    board_.multimeter_index = setting.multimeter_index;
+    if (step >= 0) set_hand_resistance(*part_named(board_, open_.valued), step);
+    --budget_;
+    if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
+    bool burns = false;
+    for (std::size_t p = 1; p <= board_.experiment_components.size(); ++p) {
+      const ComponentRecord& part = board_.experiment_components.at(p);
+      if (part_family(part.kind) != PartFamily::Lamp || part.word4 != kLampBurnt) continue;
+      burns = burns || setting.experiment_components.at(p).word4 != kLampBurnt;
+      if (open_.matters(part.name)) burnt_.insert(part.name);
+    }
+    return burns;
+  }
+  std::optional<Side> side_at(const GlobalState& setting, int step) {
+    burns_ = compute(setting, step) || burns_;
+    return reading_side(board_, checks_.front());
+  }
+
+  const OpenBoard& open_;
+  std::span<const LessonCheck> checks_;
+  std::size_t& budget_;
+  std::set<std::string>& burnt_;
+  Missed* missed_;
+  GlobalState board_;
+  bool burns_ = false;  // a lamp burnt in the valued part's search
+};
+
+// Whether some board the axes make meets every check; nothing when they
+// make more than `budget` boards, which the boards tried are taken from.
+// Lamps that burn on a board are put in `burnt`, and the checks each board
+// missed in `missed` where it is given.
+std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
+                                      std::size_t& budget, std::set<std::string>& burnt, Missed* missed) {
+  SettingSearch search(open, checks, budget, burnt, missed);
+  const std::size_t count = boards(open.axes, budget / search.boards_per_setting());
+  if (count * search.boards_per_setting() > budget) return std::nullopt;
+  GlobalState setting = open.board;
+  for (std::size_t number = 0; number < count; ++number) {
+    setting.experiment_components = open.board.experiment_components;
+    setting.experiment_wires = open.board.experiment_wires;
+    setting.multimeter_index = open.board.multimeter_index;
     std::vector<const Option*> deletes;
-    std::size_t rest = setting;
+    std::size_t rest = number;
     for (const Axis& axis : open.axes) {
       const Option& option = axis[rest % axis.size()];
       rest /= axis.size();
       if (option.edit == Edit::Delete)
         deletes.push_back(&option);
       else
-        apply(board, option);
+        apply(setting, option);
     }
-    for (const Option* option : deletes) apply(board, *option);
-    --budget;
-    if (by_computing) compute_unseen(board);
-    if (check_met(board, check)) return true;
-    for (const ComponentRecord& part : board.experiment_components)
-      if (part_family(part.kind) == PartFamily::Lamp && part.word4 == kLampBurnt) burnt.insert(part.name);
+    for (const Option* option : deletes) apply(setting, *option);
+    const std::optional<bool> met = search.met(setting);
+    if (!met || *met) return met;
   }
   return false;
 }
 
-// The task's reach, trying no more than `budget` boards and taking those tried from it.
-bool out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check,
-                  std::size_t& budget) {
-  const std::vector<std::string> named = parts_named(check);
-  if (std::ranges::any_of(named,
-                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
-    return false;  // told of as a part no longer there
-  // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
-  if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
-    return !change_open(locks, LessonChange::AddPart) &&
-           count_of_kind_on_board(state, check.type_key) < check.count;
-  std::optional<OpenBoard> open = open_board(state, locks, check);
-  if (!open) return false;
+// Whether some board the locks leave meets every check at once; nothing
+// where that cannot be tried out within `most` boards. The checks each
+// board missed are put in `missed` where it is given.
+std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
+                                      std::span<const LessonCheck> checks, Missed* missed = nullptr,
+                                      std::size_t most = kMostBoardsTried) {
+  std::optional<OpenBoard> open = open_board(state, locks, checks);
+  if (!open) return std::nullopt;
+  std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
   // again with it burnt or not until no other lamp burns.
   std::set<std::string> tried;
   for (;;) {
     std::set<std::string> burnt;
-    const std::optional<bool> met = met_on_some_board(*open, check, budget, burnt);
-    if (!met || *met) return false;
+    const std::optional<bool> met = met_on_some_board(*open, checks, budget, burnt, missed);
+    if (!met || *met) return met;
     bool more = false;
     for (const std::string& lamp : burnt)
       if (tried.insert(lamp).second) {
         more = true;
         open->axes.push_back({{Edit::Keep, lamp}, {Edit::Burn, lamp}});
       }
-    if (!more) return true;
+    if (!more) return false;
   }
 }
 
 }  // namespace
 
-bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  std::size_t budget = kMostBoardsTried;
-  return out_of_reach(state, locks, check, budget);
+namespace {
+
+// Whether some board the locks leave meets the check; nothing where that
+// cannot be tried out or the check names a part no longer there (told of
+// apart).
+std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& locks,
+                                  const LessonCheck& check) {
+  const std::vector<std::string> named = parts_named(check);
+  if (std::ranges::any_of(named,
+                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
+    return std::nullopt;
+  // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
+  if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
+    return change_open(locks, LessonChange::AddPart) ||
+           count_of_kind_on_board(state, check.type_key) >= check.count;
+  return met_on_some_board(state, locks, std::span(&check, 1));
 }
 
-std::vector<std::string> tasks_out_of_reach(const GlobalState& state, const LessonLocks& locks,
-                                            const std::vector<LessonTask>& tasks) {
-  std::vector<std::string> texts;
-  std::size_t budget = kMostBoardsTried;
-  for (const LessonTask& task : tasks)
-    if (out_of_reach(state, locks, task.check, budget)) texts.push_back(task.text);
-  return texts;
+}  // namespace
+
+bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
+  return met_somewhere(state, locks, check) == false;
+}
+
+TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
+                       const std::vector<LessonTask>& tasks) {
+  TasksReach reach;
+  // Only tasks each met on some board are tried together.
+  std::vector<const LessonTask*> apart;
+  for (const LessonTask& task : tasks) {
+    const std::optional<bool> met = met_somewhere(state, locks, task.check);
+    if (met == false) reach.out_of_reach.push_back(task.text);
+    if (met == true) apart.push_back(&task);
+  }
+  std::vector<LessonCheck> checks;
+  for (const LessonTask* task : apart) checks.push_back(task->check);
+  Missed missed;
+  if (checks.size() < 2 ||
+      met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether) != false)
+    return reach;
+  // Narrowed, the later tasks dropped first, to tasks each of which every
+  // board tried needs to miss one of them: no board meets them all, and
+  // the others can all be met without each.
+  std::vector<bool> kept(apart.size(), true);
+  for (std::size_t i = apart.size(); i-- > 0;) {
+    kept[i] = false;
+    kept[i] = !std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
+      return std::ranges::any_of(std::views::iota(std::size_t{0}, kept.size()),
+                                 [&](std::size_t t) { return kept[t] && missing[t]; });
+    });
+  }
+  for (std::size_t i = 0; i < apart.size(); ++i)
+    if (kept[i]) reach.never_together.push_back(apart[i]->text);
+  return reach;
 }
 
 }  // namespace amp

@@ -41,6 +41,19 @@ std::string tasks_out_of_reach_text(const std::vector<std::string>& task_texts) 
                    {quoted_tasks(task_texts)});
 }
 
+std::string tasks_never_together_text(const std::vector<std::string>& task_texts) {
+  return with_args(ui_text("Lesson", "学生无法同时完成这些任务：%1"), {quoted_tasks(task_texts)});
+}
+
+std::vector<std::string> lesson_reach_warnings(const GlobalState& state, const LessonLocks& locks,
+                                               const std::vector<LessonTask>& tasks) {
+  std::vector<std::string> warnings;
+  const TasksReach reach = tasks_reach(state, locks, tasks);
+  if (!reach.out_of_reach.empty()) warnings.push_back(tasks_out_of_reach_text(reach.out_of_reach));
+  if (!reach.never_together.empty()) warnings.push_back(tasks_never_together_text(reach.never_together));
+  return warnings;
+}
+
 std::vector<std::string> lesson_save_warnings(const GlobalState& state, const LessonLocks& locks,
                                               const std::vector<LessonTask>& tasks) {
   std::vector<std::string> warnings;
@@ -49,8 +62,8 @@ std::vector<std::string> lesson_save_warnings(const GlobalState& state, const Le
     warnings.push_back(ui_text("Lesson", "实验现在就已完成全部任务，学生无事可做。"));
   if (const std::vector<std::string> missing = tasks_missing_parts(state, tasks); !missing.empty())
     warnings.push_back(missing_parts_text(missing));
-  if (const std::vector<std::string> locked = tasks_out_of_reach(state, locks, tasks); !locked.empty())
-    warnings.push_back(tasks_out_of_reach_text(locked));
+  for (std::string& warning : lesson_reach_warnings(state, locks, tasks))
+    warnings.push_back(std::move(warning));
   return warnings;
 }
 

@@ -27,10 +27,17 @@ std::string missing_parts_text(const std::vector<std::string>& task_texts);
 // The sentence naming the tasks the locks keep out of the pupil's reach.
 std::string tasks_out_of_reach_text(const std::vector<std::string>& task_texts);
 
+// The sentence naming tasks the pupil can never have done all at once.
+std::string tasks_never_together_text(const std::vector<std::string>& task_texts);
+
+// What the editor warns of while the teacher works: tasks the locks put out
+// of the pupil's reach, and tasks never met all at once (lesson_reach.h).
+std::vector<std::string> lesson_reach_warnings(const GlobalState& state, const LessonLocks& locks,
+                                               const std::vector<LessonTask>& tasks);
+
 // What to warn of before the lesson is saved over the experiment as it is:
-// tasks all met before the pupil starts, parts no longer on the board, tasks
-// the locks put out of the pupil's reach (lesson_reach.h). Empty when
-// nothing is amiss.
+// tasks all met before the pupil starts, parts no longer on the board, and
+// the reach's warnings above. Empty when nothing is amiss.
 std::vector<std::string> lesson_save_warnings(const GlobalState& state, const LessonLocks& locks,
                                               const std::vector<LessonTask>& tasks);
 

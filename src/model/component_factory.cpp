@@ -89,4 +89,12 @@ ComponentRecord create_component_record(GlobalState& state, RandomSource& random
       serial, x, y, state.manual_zeroing, random, state.temperature_lamp_present);
 }
 
+double test_bench_wire_length(int left, int right) {
+  const int gap = right - left - kClipGap;
+  double length = round_rule(gap / 5.8625, 1);
+  const std::string text = format_real(length);
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".9") == 0) length += 0.1;
+  return length;
+}
+
 }  // namespace amp

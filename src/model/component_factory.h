@@ -50,6 +50,15 @@ constexpr int test_bench_right_clip(int length, int left) {
   return static_cast<int>(offset < lo ? lo : offset > hi ? hi : offset);
 }
 
+// How the bench's clips may stand, as offsets from its corner: never closer
+// than the gap, which holds no wire between them.
+inline constexpr int kClipGap = 29;
+inline constexpr int kLeftClipMin = 13;
+inline constexpr int kRightClipMax = 525;
+
+// The test wire's length in cm between the clip offsets (words 4 and 5).
+double test_bench_wire_length(int left, int right);
+
 // Where a new needle meter's rest angle comes from.
 enum class ZeroError {
   None,        // not a needle meter
@@ -82,6 +91,10 @@ double drawn_zero_error(const std::array<double, N>& errors, RandomSource& rando
   const int k = std::clamp(random.uniform(1, static_cast<int>(N)), 1, static_cast<int>(N));
   return errors[static_cast<std::size_t>(k - 1)];
 }
+// A resistance box's knobs set its value in tenths of an ohm, up to 9999.9 Ω.
+inline constexpr int kResistanceBoxTenths = 99999;
+inline constexpr double kResistanceBoxMaximum = kResistanceBoxTenths / 10.0;
+
 inline constexpr int kBenchLeftClip = 106;
 inline constexpr double kBenchLength = 50.0;
 inline constexpr double kBenchDiameter = 0.1;

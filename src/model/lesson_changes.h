@@ -1,7 +1,8 @@
 #pragma once
 // The ways a pupil changes the board, each with the lock that guards it: the
 // gesture handlers refuse a guarded change while its lock holds, and the
-// lesson's reach reasons from the same rows about what stays open.
+// lesson's reach reasons from the same rows about what stays open. The
+// changes no lock guards are the hand's gestures (compute's hand_settings.h).
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,8 @@ enum class LessonChange {
   Knobs,       // a resistance box's knobs
   Selector,    // the multimeter's selector
   Probes,      // the multimeter's probes put on a terminal or on each other
+  Clips,       // a test bench's clips slid along its wire
+  NeedleZero,  // a needle's zero screw or the multimeter's ohm-adjust knob
 };
 
 struct LessonChangeRow {
@@ -31,7 +34,7 @@ struct LessonChangeRow {
   std::optional<Lock> lock;  // nothing: no lock guards it
 };
 
-inline constexpr std::array<LessonChangeRow, 12> kLessonChanges{{
+inline constexpr std::array<LessonChangeRow, 14> kLessonChanges{{
     {LessonChange::AddPart, Lock::Parts},
     {LessonChange::DeletePart, Lock::Parts},
     {LessonChange::DeleteNote, Lock::Parts},
@@ -44,6 +47,8 @@ inline constexpr std::array<LessonChangeRow, 12> kLessonChanges{{
     {LessonChange::Knobs, std::nullopt},
     {LessonChange::Selector, std::nullopt},
     {LessonChange::Probes, std::nullopt},
+    {LessonChange::Clips, std::nullopt},
+    {LessonChange::NeedleZero, std::nullopt},
 }};
 
 constexpr bool rows_in_change_order() {

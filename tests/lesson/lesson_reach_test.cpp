@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
 #include "model/terminals.h"
@@ -88,27 +91,27 @@ Experiment potentiometer() {
   return e;
 }
 
-// A bridge: 电阻1 + 电阻2 in one arm, `arm` (a part of `type_key`) + 电阻3
-// in the other, 理想电流计1 between their middles; the arm part at 100 Ω
-// unbalances it.
-Experiment bridge(std::string_view type_key, std::string_view arm) {
+// A bridge: 电阻1 + 电阻2 in one arm, a part of `type_key` + another
+// resistor in the other, 理想电流计1 between their middles; the resistors of
+// `ohms` each, the part of `type_key` at 100 Ω, which unbalances it.
+Experiment bridge(std::string_view type_key, double ohms) {
   Experiment e;
   e.add("电源");
   e.add("电阻");
   e.add("电阻");
-  e.add(type_key);
-  e.add("电阻");
+  const std::string arm = e.at(e.add(type_key)).name;
+  const std::string low = e.at(e.add("电阻")).name;
   e.add("流计单");
+  for (const std::string& r : {std::string("电阻1"), std::string("电阻2"), low}) e.named(r).resistance = ohms;
   e.named(arm).resistance = 100.0;
-  const std::string a(arm);
   e.wire("电源1∧", "电阻1∧");
   e.wire("电阻1∨", "电阻2∧");
   e.wire("电阻2∨", "电源1∨");
-  e.wire("电源1∧", a + "∧");
-  e.wire(a + "∨", "电阻3∧");
-  e.wire("电阻3∨", "电源1∨");
+  e.wire("电源1∧", arm + "∧");
+  e.wire(arm + "∨", low + "∧");
+  e.wire(low + "∨", "电源1∨");
   e.wire("理想电流计1∧", "电阻1∨");
-  e.wire("理想电流计1∨", a + "∨");
+  e.wire("理想电流计1∨", arm + "∨");
   return e;
 }
 
@@ -169,95 +172,6 @@ Experiment lamp_beside_real_ammeter() {
   return e;
 }
 
-TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
-  const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
-  const struct {
-    const char* lesson;
-    Experiment (*board)();
-    LessonLocks locks;
-    LessonCheck check;
-    bool out_of_reach;
-  } cases[] = {
-      // The panel's short of R1 joins its posts: only the values lock guards it.
-      {"L1 ∥ (R1 + L2), parts and wires locked", [] { return lamp_beside("电阻", "电阻1"); },
-       locked(true, true, false), l1_with_l2, false},
-      {"L1 ∥ (R1 + L2), all locked", [] { return lamp_beside("电阻", "电阻1"); }, kAllLocked, l1_with_l2,
-       true},
-      // A resistance box's knobs go to 0 Ω under no lock.
-      {"L1 ∥ (RB + L2), all locked", [] { return lamp_beside("电阻箱", "电阻箱1"); }, kAllLocked, l1_with_l2,
-       false},
-      // An ammeter made ideal is a link.
-      {"L1 ∥ (A1 + L2), parts and wires locked", lamp_beside_real_ammeter, locked(true, true, false),
-       l1_with_l2, false},
-      {"L1 ∥ (A1 + L2), all locked", lamp_beside_real_ammeter, kAllLocked, l1_with_l2, true},
-      // The multimeter's probes join it under no lock.
-      {"a multimeter apart, wires locked, at least 1 in the circuit", multimeter_apart,
-       locked(false, true, false), at_least("多用表", 1), false},
-      {"no multimeter, parts and wires locked, at least 1", [] { return lamp_and_switch(true); },
-       locked(true, true, false), at_least("多用表", 1), true},
-      // The multimeter's knob and zero screw turn under no lock: its reading is never called out of reach.
-      {"the multimeter reading 140-160 ohm, its knob off its mark, all locked", ohmmeter_off_its_mark,
-       kAllLocked,
-       [] {
-         LessonCheck ohms = reading("多用表1", 140.0, 160.0);
-         ohms.dial = MultimeterKind::Resistance;
-         return ohms;
-       }(),
-       false},
-      // Lamp, motor and bell tasks: an unwired lamp never lights.
-      {"L2 lying unwired lights up, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampLit, "电灯2"),
-       true},
-      {"L1 lights up, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampLit, "电灯1"), false},
-      {"L1 goes dark, all locked", lamp_unwired, kAllLocked, one(CheckKind::LampDark, "电灯1"), false},
-      // A reading's range, not only its side of zero.
-      {"V1 between 5 V and 6 V where it reads 0 or 3 V", divider, kAllLocked,
-       reading("理想电压表1", 5.0, 6.0), true},
-      {"V1 between 2.5 V and 3.5 V", divider, kAllLocked, reading("理想电压表1", 2.5, 3.5), false},
-      // Every place of the slider, not only its ends and middle.
-      {"V1 between 1.7 V and 1.9 V off a potentiometer", potentiometer, kAllLocked,
-       reading("理想电压表1", 1.7, 1.9), false},
-      // Deleting parts cannot make a meter across a lamp its series.
-      {"V1 across L1 in series with it, wires and values locked", voltmeter_across_lamp,
-       locked(false, true, true), pair(CheckKind::InSeries, "理想电压表1", "电灯1"), true},
-      {"V1 across L1 in parallel with it, wires and values locked", voltmeter_across_lamp,
-       locked(false, true, true), pair(CheckKind::InParallel, "理想电压表1", "电灯1"), false},
-  };
-  for (const auto& c : cases) {
-    const Experiment e = c.board();
-    EXPECT_EQ(task_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
-  }
-}
-
-TEST(LessonReach, AResistanceBoxsKnobsTurnAGalvanometerRound) {
-  // In the bridge's arm a resistance box under no lock, a resistor under the values lock.
-  const Experiment with_box = bridge("电阻箱", "电阻箱1");
-  EXPECT_FALSE(task_out_of_reach(with_box.state, kAllLocked, galvanometer_turned_round(with_box)));
-  const Experiment with_resistor = bridge("电阻", "电阻3");
-  EXPECT_TRUE(task_out_of_reach(with_resistor.state, kAllLocked, galvanometer_turned_round(with_resistor)));
-}
-
-TEST(LessonReach, ACountPastThePartsThePupilCanJoin) {
-  const struct {
-    const char* lesson;
-    bool spare;
-    LessonLocks locks;
-    LessonCheck check;
-    bool out_of_reach;
-  } cases[] = {
-      {"2 lamps, adding locked", false, locked(true, false, false), at_least("电灯", 3), true},
-      {"2 lamps and one apart, adding locked: it can be wired in", true, locked(true, false, false),
-       at_least("电灯", 3), false},
-      {"2 lamps and one apart, parts and wires locked", true, locked(true, true, false), at_least("电灯", 3),
-       true},
-      {"2 lamps, nothing locked", false, {}, at_least("电灯", 3), false},
-      {"2 lamps asked, all locked", false, kAllLocked, at_least("电灯", 2), false},
-  };
-  for (const auto& c : cases) {
-    const Experiment e = two_lamps(c.spare);
-    EXPECT_EQ(task_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
-  }
-}
-
 // 电源1 → 开关1 → 理想电流表1 → 电灯1 → back, the ammeter entered by its "∨"
 // when `reversed`, and a galvanometer after the lamp the same way round.
 Experiment meters_in_series(bool reversed) {
@@ -277,58 +191,432 @@ Experiment meters_in_series(bool reversed) {
   return e;
 }
 
-TEST(LessonReach, AReadingFromAMeterWiredTheWrongWayRound) {
-  const LessonCheck ammeter = reading("理想电流表1", 0.1, 3.0);
-  const LessonCheck galvanometer_forward = reading("理想电流计1", 0.001, 0.003);
+// The Ohm's-law lesson as a teacher finishes it: 电源1 (6 V) → 开关1 →
+// 变阻器1 (50 Ω) → 电阻1 (10 Ω) → 理想电流表1 on its 0.6 A post → back,
+// 理想电压表1 across 电阻1 on its 3 V post. The current runs 0.1 A to 0.6 A
+// as the slider goes, and the voltmeter shows 1 V to 3 V of 1 V to 6 V.
+Experiment ohms_law() {
+  Experiment e;
+  e.add("电源");
+  e.add("开关");
+  e.add("变阻器");
+  e.add("电阻");
+  e.add("流表双");
+  e.add("压表双");
+  e.named("变阻器1").word4 = 100;
+  e.named("电阻1").resistance = 10.0;
+  e.named("理想电流表1").word4 = 1;  // the low post
+  e.named("理想电流表1").word12 = 0.6;
+  e.named("理想电压表1").word4 = 1;
+  e.named("理想电压表1").word14 = 3.0;
+  e.wire("电源1∧", "开关1∧");
+  e.wire("开关1∨", "变阻器1左∨");
+  e.wire("变阻器1左∧", "电阻1∧");
+  e.wire("电阻1∨", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电源1∨");
+  e.wire("理想电压表1∧", "电阻1∧");
+  e.wire("理想电压表1∨", "电阻1∨");
+  return e;
+}
+
+// 12 switches, each closing a lamp (10 Ω, 6 V) across the 6 V source.
+Experiment twelve_switched_lamps() {
+  Experiment e;
+  e.add("电源");
+  for (int i = 1; i <= 12; ++i) {
+    e.add("开关");
+    e.add("电灯");
+    const std::string s = "开关" + std::to_string(i), l = "电灯" + std::to_string(i);
+    e.wire("电源1∧", s + "∧");
+    e.wire(s + "∨", l + "∧");
+    e.wire(l + "∨", "电源1∨");
+  }
+  return e;
+}
+
+// 电源1 → 电灯2 → n → 电灯1 (a 3 V lamp) → back, 电灯3 from n through
+// 理想电流表1 back, 开关1 across 电灯2: closing it puts 6 V on 电灯1, which
+// burns; opened again, 电灯2 and 电灯3 share the 6 V alone (0.3 A), which
+// they never do while 电灯1 holds (0.2 A).
+Experiment lamp_burnt_by_a_switch() {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.add("电灯");
+  e.add("电灯");
+  e.add("开关");
+  e.add("流表双");
+  e.named("电灯1").word14 = 3.0;
+  e.wire("电源1∧", "电灯2∧");
+  e.wire("电灯2∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("电灯2∨", "电灯3∧");
+  e.wire("电灯3∨", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电源1∨");
+  e.wire("开关1∧", "电灯2∧");
+  e.wire("开关1∨", "电灯2∨");
+  return e;
+}
+
+// 电源1 → 电灯1 → 电灯2 → back, 电灯3 beside 电灯2: 电灯1 is in series
+// with 电灯2 once 电灯3 is deleted.
+Experiment lamp_beside_the_second() {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.add("电灯");
+  e.add("电灯");
+  e.wire("电源1∧", "电灯1∧");
+  e.wire("电灯1∨", "电灯2∧");
+  e.wire("电灯2∨", "电源1∨");
+  e.wire("电灯3∧", "电灯2∧");
+  e.wire("电灯3∨", "电灯2∨");
+  return e;
+}
+
+// 电源1 (6 V) → `type_key`'s first part (`part`) → 电阻1 (`ohms`) →
+// 理想电流表1 → back: the part's value sets the current, at most 6 V / `ohms`.
+Experiment in_series_with_resistor(std::string_view type_key, std::string_view part, double ohms) {
+  Experiment e;
+  e.add("电源");
+  e.add(type_key);
+  e.add("电阻");
+  e.add("流表双");
+  e.named("电阻1").resistance = ohms;
+  e.wire("电源1∧", std::string(part) + "∧");
+  e.wire(std::string(part) + "∨", "电阻1∧");
+  e.wire("电阻1∨", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电源1∨");
+  return e;
+}
+
+// 电源1 (6 V) → 理想电流表1 → 电阻箱1 → 电灯1 (10 Ω, 3 V) ∥ 电阻1 (60 Ω)
+// → back: A1 reads 0.3 A to 0.4 A with the box at 6.4 Ω to 11.4 Ω, but the
+// lamp burns as the box nears 0 Ω, and then A1 reads 0.1 A.
+Experiment box_and_lamp() {
+  Experiment e;
+  e.add("电源");
+  e.add("流表双");
+  e.add("电阻箱");
+  e.add("电灯");
+  e.add("电阻");
+  e.named("电灯1").word14 = 3.0;
+  e.named("电阻1").resistance = 60.0;
+  e.wire("电源1∧", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电阻箱1∧");
+  e.wire("电阻箱1∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("电阻箱1∨", "电阻1∧");
+  e.wire("电阻1∨", "电源1∨");
+  return e;
+}
+
+TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
+  const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
+  const LessonCheck ammeter_forward = reading("理想电流表1", 0.1, 3.0);
+  const LessonLocks parts_free = locked(false, true, true);
+  const Experiment with_box = bridge("电阻箱", 1000);
+  const Experiment with_resistor = bridge("电阻", 1000);
+  // Balanced at 5 Ω, the needle runs from past its end to zero within one
+  // tenth of an ohm, the least step of the box's knobs.
+  const Experiment sensitive = bridge("电阻箱", 5);
   const struct {
     const char* lesson;
-    bool reversed;
+    std::function<Experiment()> board;
     LessonLocks locks;
-    LessonCheck check;
-    bool out_of_reach;
+    std::vector<LessonCheck> tasks;
+    std::vector<std::size_t> out_of_reach;         // the tasks warned as out of reach
+    std::vector<std::size_t> never_together = {};  // the tasks warned as never met all at once
   } cases[] = {
-      {"wired backwards, all locked", true, kAllLocked, ammeter, true},
-      {"wired forwards", false, kAllLocked, ammeter, false},
+      // The panel's short of R1 joins its posts: only the values lock guards it.
+      {"L1 ∥ (R1 + L2), parts and wires locked",
+       [] { return lamp_beside("电阻", "电阻1"); },
+       locked(true, true, false),
+       {l1_with_l2},
+       {}},
+      {"L1 ∥ (R1 + L2), all locked",
+       [] { return lamp_beside("电阻", "电阻1"); },
+       kAllLocked,
+       {l1_with_l2},
+       {0}},
+      // A resistance box's knobs go to 0 Ω under no lock.
+      {"L1 ∥ (RB + L2), all locked",
+       [] { return lamp_beside("电阻箱", "电阻箱1"); },
+       kAllLocked,
+       {l1_with_l2},
+       {}},
+      // An ammeter made ideal is a link.
+      {"L1 ∥ (A1 + L2), parts and wires locked",
+       lamp_beside_real_ammeter,
+       locked(true, true, false),
+       {l1_with_l2},
+       {}},
+      {"L1 ∥ (A1 + L2), all locked", lamp_beside_real_ammeter, kAllLocked, {l1_with_l2}, {0}},
+      // The multimeter's probes join it under no lock.
+      {"a multimeter apart, wires locked, at least 1 in the circuit",
+       multimeter_apart,
+       locked(false, true, false),
+       {at_least("多用表", 1)},
+       {}},
+      {"no multimeter, parts and wires locked, at least 1",
+       [] { return lamp_and_switch(true); },
+       locked(true, true, false),
+       {at_least("多用表", 1)},
+       {0}},
+      // The multimeter's knob and zero screw turn under no lock: its reading is never called out of reach.
+      {"the multimeter reading 140-160 ohm, its knob off its mark, all locked",
+       ohmmeter_off_its_mark,
+       kAllLocked,
+       {[] {
+         LessonCheck ohms = reading("多用表1", 140.0, 160.0);
+         ohms.dial = MultimeterKind::Resistance;
+         return ohms;
+       }()},
+       {}},
+      // A binding post added lies apart, and the probes join it to the source.
+      {"no binding post, wires locked, at least 1",
+       [] { return lamp_and_switch(true); },
+       parts_free,
+       {at_least("接线柱", 1)},
+       {}},
+      // Counts past the parts the pupil can join.
+      {"2 lamps, adding locked",
+       [] { return two_lamps(false); },
+       locked(true, false, false),
+       {at_least("电灯", 3)},
+       {0}},
+      {"2 lamps and one apart, adding locked: it can be wired in",
+       [] { return two_lamps(true); },
+       locked(true, false, false),
+       {at_least("电灯", 3)},
+       {}},
+      {"2 lamps and one apart, parts and wires locked",
+       [] { return two_lamps(true); },
+       locked(true, true, false),
+       {at_least("电灯", 3)},
+       {0}},
+      {"2 lamps, nothing locked", [] { return two_lamps(false); }, {}, {at_least("电灯", 3)}, {}},
+      {"2 lamps asked, all locked", [] { return two_lamps(false); }, kAllLocked, {at_least("电灯", 2)}, {}},
+      // Lamp, motor and bell tasks: an unwired lamp never lights.
+      {"L2 lying unwired lights up, all locked",
+       lamp_unwired,
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯2")},
+       {0}},
+      {"L1 lights up, all locked", lamp_unwired, kAllLocked, {one(CheckKind::LampLit, "电灯1")}, {}},
+      {"L1 goes dark, all locked", lamp_unwired, kAllLocked, {one(CheckKind::LampDark, "电灯1")}, {}},
+      // A reading's range, not only its side of zero.
+      {"V1 between 5 V and 6 V where it reads 0 or 3 V",
+       divider,
+       kAllLocked,
+       {reading("理想电压表1", 5.0, 6.0)},
+       {0}},
+      {"V1 between 2.5 V and 3.5 V", divider, kAllLocked, {reading("理想电压表1", 2.5, 3.5)}, {}},
+      // Every place of the slider, not only its ends and middle.
+      {"V1 between 1.7 V and 1.9 V off a potentiometer",
+       potentiometer,
+       kAllLocked,
+       {reading("理想电压表1", 1.7, 1.9)},
+       {}},
+      // Every place of the slider, each task a search of its own.
+      {"Ohm's law, A1 0.05 A to 0.08 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.05, 0.08)}, {0}},
+      {"Ohm's law, V1 4 V to 5 V: past its 3 V post",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 4.0, 5.0)},
+       {0}},
+      {"Ohm's law, V1 0.5 V to 0.8 V", ohms_law, kAllLocked, {reading("理想电压表1", 0.5, 0.8)}, {0}},
+      {"Ohm's law, V1 2.9 V to 3.1 V", ohms_law, kAllLocked, {reading("理想电压表1", 2.9, 3.1)}, {}},
+      {"Ohm's law, A1 0.29 A to 0.31 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.29, 0.31)}, {}},
+      // Switches in other branches across the source change nothing L1 sees.
+      {"12 switches, a 6 V lamp burnt",
+       twelve_switched_lamps,
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"12 switches, L12 lit", twelve_switched_lamps, kAllLocked, {one(CheckKind::LampLit, "电灯12")}, {}},
+      {"12 switches, S7 open", twelve_switched_lamps, kAllLocked, {one(CheckKind::SwitchOpen, "开关7")}, {}},
+      // A lamp burnt by one setting stays burnt in the others.
+      {"A1 0.25 A to 0.35 A once L1 has burnt",
+       lamp_burnt_by_a_switch,
+       kAllLocked,
+       {reading("理想电流表1", 0.25, 0.35)},
+       {}},
+      {"A1 0.1 A to 0.15 A", lamp_burnt_by_a_switch, kAllLocked, {reading("理想电流表1", 0.1, 0.15)}, {0}},
+      // Deleting a part the task does not name.
+      {"L1 in series with L2 once L3 beside L2 is deleted",
+       lamp_beside_the_second,
+       parts_free,
+       {pair(CheckKind::InSeries, "电灯1", "电灯2")},
+       {}},
+      {"L1 in series with L2, L3 beside L2, all locked",
+       lamp_beside_the_second,
+       kAllLocked,
+       {pair(CheckKind::InSeries, "电灯1", "电灯2")},
+       {0}},
+      // Deleting parts cannot make a meter across a lamp its series.
+      {"V1 across L1 in series with it, wires and values locked",
+       voltmeter_across_lamp,
+       parts_free,
+       {pair(CheckKind::InSeries, "理想电压表1", "电灯1")},
+       {0}},
+      {"V1 across L1 in parallel with it, wires and values locked",
+       voltmeter_across_lamp,
+       parts_free,
+       {pair(CheckKind::InParallel, "理想电压表1", "电灯1")},
+       {}},
+      // In the bridge's arm a resistance box under no lock, a resistor under the values lock.
+      {"a bridge's galvanometer turned round by a box",
+       [&] { return with_box; },
+       kAllLocked,
+       {galvanometer_turned_round(with_box)},
+       {}},
+      {"a bridge's galvanometer turned round by a locked resistor",
+       [&] { return with_resistor; },
+       kAllLocked,
+       {galvanometer_turned_round(with_resistor)},
+       {0}},
+      {"a bridge's galvanometer turned round between two steps of a box",
+       [&] { return sensitive; },
+       kAllLocked,
+       {galvanometer_turned_round(sensitive)},
+       {0}},
+      // A meter wired the wrong way round shows no reading.
+      {"A1 wired backwards, all locked",
+       [] { return meters_in_series(true); },
+       kAllLocked,
+       {ammeter_forward},
+       {0}},
+      {"A1 wired forwards", [] { return meters_in_series(false); }, kAllLocked, {ammeter_forward}, {}},
       // The source can still be turned round.
-      {"wired backwards, parameters free", true, locked(true, true, false), ammeter, false},
-      {"wired backwards, wires free", true, locked(true, false, true), ammeter, false},
+      {"A1 wired backwards, parameters free",
+       [] { return meters_in_series(true); },
+       locked(true, true, false),
+       {ammeter_forward},
+       {}},
+      {"A1 wired backwards, wires free",
+       [] { return meters_in_series(true); },
+       locked(true, false, true),
+       {ammeter_forward},
+       {}},
       // An open switch leaves the meter outside the solved circuit: it shows no reading.
-      {"wired backwards, a range from zero", true, kAllLocked, reading("理想电流表1", 0.0, 3.0), true},
-      {"a galvanometer wired backwards, read forwards", true, kAllLocked, galvanometer_forward, true},
+      {"A1 wired backwards, a range from zero",
+       [] { return meters_in_series(true); },
+       kAllLocked,
+       {reading("理想电流表1", 0.0, 3.0)},
+       {0}},
+      {"a galvanometer wired backwards, read forwards",
+       [] { return meters_in_series(true); },
+       kAllLocked,
+       {reading("理想电流计1", 0.001, 0.003)},
+       {0}},
       // The lamp's current presses the needle far past the galvanometer's scale.
-      {"a galvanometer wired backwards, read backwards", true, kAllLocked,
-       reading("理想电流计1", -0.003, -0.001), true},
+      {"a galvanometer wired backwards, read backwards",
+       [] { return meters_in_series(true); },
+       kAllLocked,
+       {reading("理想电流计1", -0.003, -0.001)},
+       {0}},
+      // A resistance box's value searched: 6 V across 100 Ω and 0 to 9999.9 Ω.
+      {"6 V, a box and 100 Ω, A1 0.29 A to 0.31 A",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       kAllLocked,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {0}},
+      {"6 V, a box and 100 Ω, A1 0.0401 A to 0.0402 A",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       kAllLocked,
+       {reading("理想电流表1", 0.0401, 0.0402)},
+       {}},
+      {"6 V, a box and 100 Ω, A1 0.1 mA to 0.5 mA: past 9999.9 Ω",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       kAllLocked,
+       {reading("理想电流表1", 0.0001, 0.0005)},
+       {0}},
+      // A lamp burnt at one end of the box's values leaves no order to search.
+      {"6 V, a box and a 3 V lamp, A1 0.3 A to 0.4 A",
+       box_and_lamp,
+       kAllLocked,
+       {reading("理想电流表1", 0.3, 0.4)},
+       {}},
+      // A test bench's clips slide under every lock: together they hold no wire.
+      {"6 V, a bench and 10 Ω, A1 0.59 A to 0.6 A",
+       [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
+       kAllLocked,
+       {reading("理想电流表1", 0.59, 0.6)},
+       {}},
+      {"6 V, a bench and 10 Ω, A1 0.01 A to 0.02 A",
+       [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
+       kAllLocked,
+       {reading("理想电流表1", 0.01, 0.02)},
+       {0}},
+      // Tasks that all-done needs at once.
+      {"S1 closed and S1 open, all locked",
+       [] { return lamp_and_switch(true); },
+       kAllLocked,
+       {one(CheckKind::SwitchClosed, "开关1"), one(CheckKind::LampLit, "电灯1"),
+        one(CheckKind::SwitchOpen, "开关1")},
+       {},
+       {0, 2}},
+      {"S1 closed and S1 open, nothing locked",
+       [] { return lamp_and_switch(true); },
+       {},
+       {one(CheckKind::SwitchClosed, "开关1"), one(CheckKind::SwitchOpen, "开关1")},
+       {},
+       {0, 1}},
+      {"S1 closed and L1 lit, all locked",
+       [] { return lamp_and_switch(true); },
+       kAllLocked,
+       {one(CheckKind::SwitchClosed, "开关1"), one(CheckKind::LampLit, "电灯1")},
+       {}},
+      {"Ohm's law, V1 at 3 V and A1 at 0.1 A",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.1, 0.15)},
+       {},
+       {0, 1}},
+      {"Ohm's law, V1 at 3 V and A1 at 0.3 A",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
+       {}},
+      {"Ohm's law, V1 at 3 V, A1 0.05 A to 0.08 A out of reach",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.05, 0.08)},
+       {1}},
   };
   for (const auto& c : cases) {
-    const Experiment e = meters_in_series(c.reversed);
-    EXPECT_EQ(task_out_of_reach(e.state, c.locks, c.check), c.out_of_reach) << c.lesson;
+    const Experiment e = c.board();
+    std::vector<LessonTask> tasks;
+    for (const LessonCheck& check : c.tasks) tasks.push_back({std::to_string(tasks.size()), check});
+    const auto texts = [](const std::vector<std::size_t>& numbers) {
+      std::vector<std::string> texts;
+      for (const std::size_t n : numbers) texts.push_back(std::to_string(n));
+      return texts;
+    };
+    const TasksReach reach = tasks_reach(e.state, c.locks, tasks);
+    EXPECT_EQ(reach.out_of_reach, texts(c.out_of_reach)) << c.lesson;
+    EXPECT_EQ(reach.never_together, texts(c.never_together)) << c.lesson;
   }
 }
 
-// One call tries no more boards than one task may: the editor's gestures
-// stay quick on a board of many switches, and a task left untried is taken
-// as within reach.
-TEST(LessonReach, TriesNoMoreBoardsForAllTasksThanForOne) {
-  Experiment e = potentiometer();
-  e.add("开关");
-  e.add("开关");  // lying apart: 404 settings with the slider's 101
-  const LessonCheck too_high = reading("理想电压表1", 6.5, 7.0);
-  EXPECT_TRUE(task_out_of_reach(e.state, kAllLocked, too_high));
-  const std::vector<LessonTask> tasks{{"first", too_high}, {"second", too_high}};
-  EXPECT_EQ(tasks_out_of_reach(e.state, kAllLocked, tasks), std::vector<std::string>{"first"});
-}
-
-TEST(LessonReach, NamesTheTasksOutOfReachInOrder) {
-  const Experiment e = two_lamps(false);
-  const std::vector<LessonTask> tasks{
-      {"三盏灯", at_least("电灯", 3)},
-      {"两盏灯", at_least("电灯", 2)},
-      {"L1与L2并联", pair(CheckKind::InParallel, "电灯1", "电灯2")},
-      {"L1与S1串联", pair(CheckKind::InSeries, "电灯1", "开关1")},
+// Each task is searched on its own: what is said of one never follows from
+// the tasks before it.
+TEST(LessonReach, NamesTheTasksOutOfReachInOrderWhateverTheirOrder) {
+  const Experiment e = ohms_law();
+  std::vector<LessonTask> tasks{
+      {"A1 0.05-0.08", reading("理想电流表1", 0.05, 0.08)},
+      {"V1 3", reading("理想电压表1", 2.9, 3.1)},
+      {"V1 4-5", reading("理想电压表1", 4.0, 5.0)},
+      {"V1 0.5-0.8", reading("理想电压表1", 0.5, 0.8)},
   };
-  EXPECT_EQ(tasks_out_of_reach(e.state, locked(true, true, false), tasks),
-            (std::vector<std::string>{"三盏灯", "L1与S1串联"}));
-  EXPECT_TRUE(tasks_out_of_reach(e.state, {}, tasks).empty());
+  EXPECT_EQ(tasks_reach(e.state, kAllLocked, tasks).out_of_reach,
+            (std::vector<std::string>{"A1 0.05-0.08", "V1 4-5", "V1 0.5-0.8"}));
+  std::ranges::reverse(tasks);
+  EXPECT_EQ(tasks_reach(e.state, kAllLocked, tasks).out_of_reach,
+            (std::vector<std::string>{"V1 0.5-0.8", "V1 4-5", "A1 0.05-0.08"}));
+  const Experiment lamps = two_lamps(false);
+  EXPECT_TRUE(tasks_reach(lamps.state, {}, {{"三盏灯", at_least("电灯", 3)}}).out_of_reach.empty());
 }
 
 }  // namespace

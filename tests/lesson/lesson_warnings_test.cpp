@@ -43,7 +43,8 @@ TEST(LessonWarnings, TellOfTasksMetAtTheStartAndPartsNoLongerThere) {
             std::vector<std::string>{"这些任务所说的元件不在实验中：“R1两端电压为1V”"});
 }
 
-// A task the locks keep out of the pupil's reach is named, after what else is amiss.
+// A task the locks keep out of the pupil's reach is named, after what else
+// is amiss, and tasks never met together after it.
 TEST(LessonWarnings, TellOfTasksTheLocksPutOutOfReach) {
   Experiment e = lamp_and_switch(false);
   RecordingObserver view;
@@ -55,6 +56,12 @@ TEST(LessonWarnings, TellOfTasksTheLocksPutOutOfReach) {
   EXPECT_EQ(lesson_save_warnings(e.state, no_adding, {lit, two}),
             std::vector<std::string>{"学生在本课堂任务的限制下无法完成这些任务：“两盏灯”"});
   EXPECT_EQ(lesson_save_warnings(e.state, {}, {lit, two}), std::vector<std::string>{});
+  // Then tasks the pupil can never have done all at once.
+  const LessonTask closed{"合", on(CheckKind::SwitchClosed, "开关1")};
+  const LessonTask open{"断", on(CheckKind::SwitchOpen, "开关1")};
+  EXPECT_EQ(lesson_save_warnings(e.state, no_adding, {closed, two, open}),
+            (std::vector<std::string>{"学生在本课堂任务的限制下无法完成这些任务：“两盏灯”",
+                                      "学生无法同时完成这些任务：“合”、“断”"}));
 }
 
 }  // namespace

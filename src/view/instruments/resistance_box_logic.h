@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "assets/instruments/instrument_window_layout.h"
+#include "model/component_factory.h"
 #include "model/global_state.h"
 
 namespace amp {
-
-inline constexpr double kResistanceBoxMaximum = 9999.9;
 
 using KnobDigits = std::array<int, 5>;
 

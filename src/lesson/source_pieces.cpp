@@ -1,0 +1,90 @@
+#include "lesson/source_pieces.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "compute/net_forest.h"
+#include "model/numbers.h"
+#include "model/part_identity.h"
+#include "model/terminals.h"
+
+namespace amp {
+namespace {
+
+// The wires' ends numbered, each with the position of its part (0 for none).
+struct WiredEnds {
+  std::map<std::string, int, std::less<>> number;
+  std::vector<std::size_t> part;
+};
+
+// The position of the part a terminal belongs to; a rheostat's or a
+// double-throw switch's halves belong to it.
+std::size_t part_of_end(const GlobalState& board, std::string_view end) {
+  std::string_view element = component_view_of_terminal(end);
+  if (const std::size_t at = position_named(board.experiment_components, element); at != 0) return at;
+  for (const std::string_view half : {kHalfLeft, kHalfRight})
+    if (element.ends_with(half)) element.remove_suffix(half.size());
+  return position_named(board.experiment_components, element);
+}
+
+int end_number(const GlobalState& board, WiredEnds& ends, NetForest& wired, std::string_view end) {
+  const auto [at, added] = ends.number.try_emplace(std::string(end), static_cast<int>(ends.part.size()));
+  if (added) {
+    ends.part.push_back(part_of_end(board, end));
+    wired.add();
+  }
+  return at->second;
+}
+
+// Joins, in `forest`, the ends of each part `joins` accepts, except the ends on `apart`.
+template <typename Joins>
+void join_parts(const WiredEnds& ends, NetForest& wired, NetForest& forest, Joins joins,
+                std::initializer_list<int> apart) {
+  std::map<std::size_t, int> first_end;
+  for (std::size_t e = 0; e < ends.part.size(); ++e) {
+    const int net = wired.root(static_cast<int>(e));
+    if (ends.part[e] == 0 || !joins(ends.part[e]) ||
+        std::find(apart.begin(), apart.end(), net) != apart.end())
+      continue;
+    const auto [first, added] = first_end.try_emplace(ends.part[e], static_cast<int>(e));
+    if (!added) forest.join(first->second, static_cast<int>(e));
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> source_pieces(const GlobalState& board,
+                                              const std::function<bool(const ComponentRecord&)>& may_link) {
+  const OneBased<ComponentRecord>& parts = board.experiment_components;
+  const ComponentRecord* source = part_in_role(parts, PartRole::Source);
+  if (source == nullptr || !approx_zero(source->resistance)) return std::nullopt;
+  WiredEnds ends;
+  NetForest wired;
+  const int up = end_number(board, ends, wired, kSourceUpTerminal);
+  const int down = end_number(board, ends, wired, kSourceDownTerminal);
+  for (const WireRecord& w : board.experiment_wires)
+    if (!w.end_a.empty() && !w.end_b.empty())
+      wired.join(end_number(board, ends, wired, w.end_a), end_number(board, ends, wired, w.end_b));
+  const int up_net = wired.root(up), down_net = wired.root(down);
+  if (up_net == down_net) return std::nullopt;
+
+  NetForest linked = wired;
+  join_parts(ends, wired, linked, [&](std::size_t p) { return may_link(parts.at(p)); }, {});
+  if (linked.root(up) == linked.root(down)) return std::nullopt;
+
+  NetForest pieces = wired;
+  join_parts(ends, wired, pieces, [&](std::size_t p) { return &parts.at(p) != source; }, {up_net, down_net});
+  std::vector<int> piece(parts.size(), -1);
+  for (std::size_t e = 0; e < ends.part.size(); ++e) {
+    const int net = wired.root(static_cast<int>(e));
+    if (ends.part[e] != 0 && net != up_net && net != down_net) piece[ends.part[e] - 1] = pieces.root(net);
+  }
+  // A part on no net of its own stands alone, numbered past every end.
+  int alone = static_cast<int>(ends.part.size());
+  for (int& p : piece)
+    if (p < 0) p = alone++;
+  return piece;
+}
+
+}  // namespace amp
