@@ -408,6 +408,17 @@ ROWS += [
         ["多用表1：指针零点偏左6度"]),
 ]
 
+# The motor and the bell, said as their state changes: a switch opened and
+# closed stops and starts them; the motor's direction is heard as it turns.
+MOTOR = ["--lang", "zh", "examples/12_motor_and_bell.aie"]
+
+ROWS += [
+    Row("Space on S1 opens it: the motor stops, the bell falls silent", [focus("S1，"), key("space")],
+        ["M，电动机，不转", "HA，电铃，不响"], start=MOTOR),
+    Row("Space on S1 again: the motor turns clockwise, the bell rings", [key("space")],
+        ["M，电动机，顺时针转动", "HA，电铃，在响"]),
+]
+
 # In English: the lesson's task list by its name; the main window's
 # description, told as it first shows, is not told again as it comes back.
 # It is back for later questions with the next key, so "?" waits until the
@@ -535,7 +546,7 @@ LESSON_ROWS = [
     Row("Lesson 6 opens", open_lesson("examples/lesson_06_motor_direction.ail"),
         [opened("课堂：电动机的转动方向", ["闭合开关S1", "使电动机M转动", "改变通过电动机M的电流方向，使它反时针转动"])]),
     Row("Lesson 6: Space on S1", space_on("S1"), met("闭合开关S1", "使电动机M转动"), in_order=True),
-    Row("Lesson 6: Space on S1 again opens it", [key("space")], ["S1，开关，断开"]),
+    Row("Lesson 6: Space on S1 again opens it, the motor stops", [key("space")], ["S1，开关，断开", "M，电动机，不转"]),
     Row("Lesson 6: Delete the wire from S1 to M", [focus(between("S1右接线柱", "M右接线柱")), key("Delete")],
         ["已删除导线：S1右接线柱—M右接线柱"]),
     Row("Lesson 6: Delete the wire from M to the source", [focus(between("M左接线柱", "电源负极")), key("Delete")],
@@ -544,6 +555,8 @@ LESSON_ROWS = [
     Row("Lesson 6: the source's - to M's right post", wire("电源", 1, "M", 1), ["已连线：电源负极—M右接线柱"]),
     Row("Lesson 6: Space on S1", space_on("S1", back=True),
         ["S1，开关，闭合"] + met("改变通过电动机M的电流方向，使它反时针转动") + [DONE], in_order=True),
+    Row("Lesson 6: past the box, Tab to M hears it turn the other way", [key("Return"), caught_up(), focus("M，")],
+        ["M，电动机，反时针转动"]),
 ]
 
 
