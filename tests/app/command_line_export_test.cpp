@@ -88,7 +88,8 @@ constexpr ExpectedFailure kExpectedFailures[] = {
     // Fuzzing's finds, which open with records skipped.
     {"compute-hang-1.aie", "", kReadInPart},
     {"compute-hang-2.aie", "", kReadInPart},
-    {"diagram-hang-min.aie", "", kReadInPart},
+    // One whose every record is damaged: its wires run to parts it lost.
+    {"diagram-hang-min.aie", "", kCannotOpen},
     // A zero byte ends the text early: after a record, inside one, first of all.
     {"zero-rec-14.aie", "", kReadInPart},
     {"zero-mid-14.aie", "", kReadInPart},
