@@ -204,11 +204,20 @@ const NetsMemo::Kept* NetsMemo::find_kept(const std::shared_ptr<const Wiring>& w
                             [&](const Kept& k) { return k.links == links_; });
 }
 
+std::shared_ptr<const TerminalTable> NetsMemo::terminal_table(const ComponentTable& table) {
+  auto* made = new TerminalTable(table.components(), table.catalog(), std::move(*spare_terminals_));
+  return std::shared_ptr<const TerminalTable>(
+      made, [spare = std::weak_ptr(spare_terminals_), made](const TerminalTable*) {
+        if (const std::shared_ptr<TerminalTable::Room> room = spare.lock()) *room = std::move(*made).room();
+        delete made;
+      });
+}
+
 void NetsMemo::number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
                            const ComponentTable& table) {
   const ComponentCatalog& catalog = table.catalog();
   if (!terminals_ || terminals_->catalog_serial() != catalog.serial()) {
-    terminals_ = std::make_shared<const TerminalTable>(table.components(), catalog);
+    terminals_ = terminal_table(table);
     ends_wiring_.reset();
   }
   if (ends_wiring_ == wiring) return;

@@ -87,6 +87,9 @@ class NetsMemo {
   // the terminals of `table`'s catalog.
   void number_ends(const OneBased<WireRecord>& wires, const std::shared_ptr<const Wiring>& wiring,
                    const ComponentTable& table);
+  // The terminal table of `table`'s components, made in the spare lists,
+  // which it hands back when let go.
+  std::shared_ptr<const TerminalTable> terminal_table(const ComponentTable& table);
 
   // A diode's run builds with and without its link.
   MemoList<Kept, 3> kept_;
@@ -94,6 +97,9 @@ class NetsMemo {
   NetMerge merge_;                    // and for its merges
   // The terminals of the last catalog built with: its names' texts numbered.
   std::shared_ptr<const TerminalTable> terminals_;
+  // The lists of the last terminal table let go, wherever it was held last
+  // (a build, a reduction's index), for the next one made to write over.
+  std::shared_ptr<TerminalTable::Room> spare_terminals_ = std::make_shared<TerminalTable::Room>();
   // The last wiring built with (held) and its ends numbered through them.
   std::shared_ptr<const Wiring> ends_wiring_;
   std::vector<std::size_t> ends_;

@@ -23,23 +23,50 @@
 namespace amp {
 
 class TerminalTable {
+  struct Terminal {
+    std::uint64_t hash;
+    bool junction;
+  };
+
  public:
   static constexpr std::size_t kAbsent = TextIndex::kAbsent;
   // The parts of a component a terminal belongs to: the whole, or a half.
   enum Half : std::uint8_t { kWhole, kLeft, kRight };
 
-  TerminalTable(const OneBased<ComponentRecord>& components, const ComponentCatalog& catalog);
+  // The lists a table is made in. A table let go hands them on (room()),
+  // and the next one made writes over them: a thousand parts' table is
+  // a few hundred KiB that the heap would otherwise hand back to the
+  // system and fault in again.
+  class Room {
+   public:
+    Room() : numbers(TextIndex::Unsized{}) {}
+
+   private:
+    friend class TerminalTable;
+    std::vector<std::string> texts, names;
+    std::vector<ElementRef> refs;
+    std::vector<std::uint8_t> facts;
+    std::vector<Terminal> terminals;
+    std::vector<std::array<std::size_t, 3>> pairs;
+    TextIndex numbers;
+  };
+
+  TerminalTable(const OneBased<ComponentRecord>& components, const ComponentCatalog& catalog, Room room = {});
+  // Its lists, for the next table to write over; the table is left empty.
+  Room room() &&;
 
   std::uint64_t catalog_serial() const { return catalog_serial_; }
-  std::size_t size() const { return terminals_.size(); }
+  std::size_t size() const { return lists_.terminals.size(); }
 
   // The number of `text`, kAbsent when no element of the list has it.
-  std::size_t find(std::string_view text, std::uint64_t hash) const { return numbers_.find(text, hash); }
+  std::size_t find(std::string_view text, std::uint64_t hash) const {
+    return lists_.numbers.find(text, hash);
+  }
   // The terminal of the component at 0-based `position` (its half, its
   // up end or not); kAbsent when none was made (a half of a whole part, a
   // name whose texts do not split at their mark).
   std::size_t terminal_of(std::size_t position, Half half, bool up) const {
-    const std::size_t pair = pairs_[position][half];
+    const std::size_t pair = lists_.pairs[position][half];
     return pair == kAbsent ? kAbsent : 2 * pair + (up ? 0 : 1);
   }
 
@@ -50,25 +77,21 @@ class TerminalTable {
   static std::size_t element(std::size_t terminal) { return terminal / 2; }
 
   // Kept in place while the table lives: an index may point at them.
-  const std::string& text(std::size_t terminal) const { return texts_[terminal]; }
+  const std::string& text(std::size_t terminal) const { return lists_.texts[terminal]; }
   // The text without its mark.
-  const std::string& element_name(std::size_t terminal) const { return names_[element(terminal)]; }
-  std::uint64_t hash(std::size_t terminal) const { return terminals_[terminal].hash; }
+  const std::string& element_name(std::size_t terminal) const { return lists_.names[element(terminal)]; }
+  std::uint64_t hash(std::size_t terminal) const { return lists_.terminals[terminal].hash; }
   // What the element of `terminal` denotes among the components the table
   // was made from, as resolve_element finds it by name; component 0 for a
   // name a pseudo-component may carry, which only the registry settles.
-  const ElementRef& element_ref(std::size_t terminal) const { return refs_[element(terminal)]; }
+  const ElementRef& element_ref(std::size_t terminal) const { return lists_.refs[element(terminal)]; }
   // is_junction_terminal of the text.
-  bool junction(std::size_t terminal) const { return terminals_[terminal].junction; }
+  bool junction(std::size_t terminal) const { return lists_.terminals[terminal].junction; }
   // What the reduction asks of the element of `terminal` (ElementFact
   // bits), from the typed fields of the component it was made from.
-  std::uint8_t facts(std::size_t terminal) const { return facts_[element(terminal)]; }
+  std::uint8_t facts(std::size_t terminal) const { return lists_.facts[element(terminal)]; }
 
  private:
-  struct Terminal {
-    std::uint64_t hash;
-    bool junction;
-  };
   // The pair of the element `name` + `half` of the component at 1-based
   // `position`, made when new; kAbsent when its texts would not split at
   // their marks.
@@ -76,13 +99,10 @@ class TerminalTable {
                       const ComponentCatalog& catalog);
 
   std::uint64_t catalog_serial_;
-  std::vector<std::string> texts_;  // by terminal; reserved at once, so they never move
-  std::vector<std::string> names_;  // by element
-  std::vector<ElementRef> refs_;    // by element
-  std::vector<std::uint8_t> facts_;  // by element
-  std::vector<Terminal> terminals_;
-  std::vector<std::array<std::size_t, 3>> pairs_;  // by 0-based position, by Half
-  TextIndex numbers_;                              // views texts_, which never moves once reserved
+  // texts and terminals by terminal, the texts reserved at once so that
+  // they never move; names, refs and facts by element; pairs by 0-based
+  // position, by Half; numbers views the texts.
+  Room lists_;
 };
 
 }  // namespace amp

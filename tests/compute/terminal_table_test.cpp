@@ -22,30 +22,36 @@
 namespace amp::test {
 namespace {
 
-// Random lists of whole components and two-halved ones whose names repeat,
-// name another's half ("甲左" beside a rheostat "甲") or a pseudo-component
-// ("拟组件1", also halved): every element of the table denotes what
-// resolve_element finds by its name, except a pseudo-component's name,
-// which the table leaves to the registry.
-TEST(TerminalTable, ElementRefsMatchLookUpByName) {
+// A random list of one to eight whole components and two-halved ones whose
+// names repeat, name another's half ("甲左" beside a rheostat "甲") or a
+// pseudo-component ("拟组件1", also halved).
+OneBased<ComponentRecord> random_components(std::mt19937& random) {
   const std::array<Kind, 4> kinds{Kind::Resistor, Kind::Lamp, Kind::Rheostat, Kind::DoubleThrowSwitch};
   const std::array<const char*, 8> names{"甲",   "甲左",    "甲右",      "乙",
                                          "乙右", "拟组件1", "拟组件1左", "拟电源1"};
-  std::mt19937 random(20261214);
   const auto below = [&](std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
   };
+  OneBased<ComponentRecord> components;
+  for (std::size_t k = 0, count = 1 + below(8); k < count; ++k) {
+    ComponentRecord c;
+    c.type_key = type_key_of(kinds[below(kinds.size())]);
+    c.name = names[below(names.size())];
+    identify_part(c);
+    components.push_back(c);
+  }
+  return components;
+}
+
+// Every element of the table denotes what resolve_element finds by its
+// name, except a pseudo-component's name, which the table leaves to the
+// registry.
+TEST(TerminalTable, ElementRefsMatchLookUpByName) {
+  std::mt19937 random(20261214);
   const PseudoRegistry no_records;
   std::size_t halves_checked = 0;
   for (int round = 0; round < 400; ++round) {
-    OneBased<ComponentRecord> components;
-    for (std::size_t k = 0, count = 1 + below(8); k < count; ++k) {
-      ComponentRecord c;
-      c.type_key = type_key_of(kinds[below(kinds.size())]);
-      c.name = names[below(names.size())];
-      identify_part(c);
-      components.push_back(c);
-    }
+    const OneBased<ComponentRecord> components = random_components(random);
     const auto catalog = std::make_shared<const ComponentCatalog>(components);
     const ComponentTable table(components, catalog);
     const TerminalTable terminals(components, *catalog);
@@ -62,6 +68,43 @@ TEST(TerminalTable, ElementRefsMatchLookUpByName) {
     }
   }
   EXPECT_GT(halves_checked, 100u);  // the rounds reach the halves
+}
+
+// A table made over the lists of one let go, longer or shorter than it
+// needs, says all that a table made afresh says: each terminal's text,
+// hash, facts and element, each component's terminals, and what is found.
+TEST(TerminalTable, MadeOverTheListsOfOneLetGoItIsAFreshOne) {
+  std::mt19937 random(20261217);
+  TerminalTable::Room room;
+  for (int round = 0; round < 300; ++round) {
+    SCOPED_TRACE(round);
+    const OneBased<ComponentRecord> components = random_components(random);
+    const auto catalog = std::make_shared<const ComponentCatalog>(components);
+    const TerminalTable fresh(components, *catalog);
+    TerminalTable made(components, *catalog, std::move(room));
+    ASSERT_EQ(made.size(), fresh.size());
+    for (std::size_t t = 0; t < fresh.size(); ++t) {
+      EXPECT_EQ(made.text(t), fresh.text(t));
+      EXPECT_EQ(made.element_name(t), fresh.element_name(t));
+      EXPECT_EQ(made.hash(t), fresh.hash(t));
+      EXPECT_EQ(made.junction(t), fresh.junction(t));
+      EXPECT_EQ(made.facts(t), fresh.facts(t));
+      EXPECT_EQ(made.element_ref(t), fresh.element_ref(t));
+    }
+    for (std::size_t position = 0; position < components.size(); ++position)
+      for (const TerminalTable::Half half :
+           {TerminalTable::kWhole, TerminalTable::kLeft, TerminalTable::kRight})
+        for (const bool up : {true, false})
+          EXPECT_EQ(made.terminal_of(position, half, up), fresh.terminal_of(position, half, up));
+    // Every text any list may hold: those of this list's table and others' are found alike.
+    for (const char* name : {"甲", "甲左", "乙右", "拟组件1左", "丙"})
+      for (const std::string_view mark : {kMarkUp, kMarkDown}) {
+        const std::string text = name + std::string(mark);
+        EXPECT_EQ(made.find(text, TextIndex::hash_of(text)), fresh.find(text, TextIndex::hash_of(text)))
+            << text;
+      }
+    room = std::move(made).room();
+  }
 }
 
 // The facts of each terminal, settled once for both ends of its element:
