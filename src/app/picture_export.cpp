@@ -144,15 +144,12 @@ void save_canvas_picture(AppContext& context, PictureSource source) {
     const std::optional<std::string> bytes =
         picture_bytes_or_tell(context.services, *file, source_drawing(context, source));
     if (!bytes) return;
-    const FileWrite written = context.services.write_file(file->path, *bytes);
-    if (written) break;
     // As with the circuit files: the user hears why and may save it elsewhere.
-    const std::string text =
-        with_args(ui_text("Message", "无法保存图片文件：%1\r\n%2\r\n要另存为其他文件吗？"),
-                  {file->path, written.failure});
-    if (context.services.message_box(text, MessageTitle::Hint, MessageButtons::YesNo, MessageIcon::Warning) !=
-        MessageAnswer::Yes)
-      return;
+    const WriteOutcome written =
+        write_or_offer_elsewhere(context, file->path, *bytes,
+                                 AMP_TEXT("Message", "无法保存图片文件：%1\r\n%2\r\n要另存为其他文件吗？"));
+    if (written == WriteOutcome::Written) break;
+    if (written == WriteOutcome::GivenUp) return;
   }
   if (context.services.message_box(ui_text("Message", row.question), MessageTitle::Program,
                                    MessageButtons::YesNoDefaultNo,
