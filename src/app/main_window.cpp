@@ -44,7 +44,6 @@
 #include "app/tool_bar_icons.h"
 #include "drawboard/board_keys.h"
 #include "drawboard/board_tools.h"
-#include "drawboard/drawboard_render.h"
 #include "drawboard/drawboard_window.h"
 #include "editing/annotation_box_widget.h"
 #include "editing/annotation_commit.h"
@@ -461,21 +460,14 @@ Picture MainWindow::canvas_picture(PictureSource source) {
   // The diagram is saved whole, as it was drawn off-screen, not as the view shows it.
   if (source == PictureSource::Diagram)
     return context_.state.diagram_window_open ? context_.state.diagram_image : Picture();
-  const bool experiment = source == PictureSource::ExperimentArea;
-  const char* canvas_name = experiment ? control_names::kCanvas : control_names::kDrawingCanvas;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* canvas = window->findChild<QWidget*>(qstr(canvas_name));
-    if (canvas == nullptr) continue;
-    // The picture is what the canvas shows at 100 %, drawn afresh: not the
-    // widget, which may be zoomed and carries the current's dots.
-    ImageCanvas plain(canvas->width(), canvas->height());
-    if (experiment)
-      draw_experiment_scene(context_.state, plain);
-    else
-      paint_drawboard(context_.state, plain);
-    return plain.image();
-  }
-  return {};
+  // The hand drawing is saved as its own drawing (source_drawing), never as a picture of its canvas.
+  if (source != PictureSource::ExperimentArea) return {};
+  // The picture is what the canvas shows at 100 %, drawn afresh: not the
+  // widget, which may be zoomed and carries the current's dots.
+  const QWidget* canvas = control(control_names::kCanvas);
+  ImageCanvas plain(canvas->width(), canvas->height());
+  draw_experiment_scene(context_.state, plain);
+  return plain.image();
 }
 
 CanvasDrawing MainWindow::canvas_drawing(PictureSource source) {

@@ -4,11 +4,12 @@
 #include <QByteArray>
 
 #include "app/file_commands.h"
+#include "drawboard/drawboard_picture.h"
 #include "model/text.h"
+#include "model/ui_text.h"
 #include "platform/image_canvas.h"
 #include "platform/vector_picture.h"
 #include "view/experiment_picture.h"
-#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -74,10 +75,10 @@ std::optional<std::string> picture_bytes_or_tell(Services& services, const Pictu
 
 }  // namespace
 
-const char* const kPictureFilter = AMP_TEXT(
-    "File",
-    "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|"
-    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*");
+const char* const kPictureFilter =
+    AMP_TEXT("File",
+             "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|"
+             "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*");
 
 std::optional<PictureFile> known_picture_file(const std::string& path) {
   const std::string extension = extension_of(path);
@@ -105,8 +106,15 @@ std::optional<std::string> picture_file_bytes(const PictureFile& file, const Can
 }
 
 CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
-  return source == PictureSource::ExperimentArea ? drawn_experiment_area(context.state)
-                                                 : context.controls.canvas_drawing(source);
+  switch (source) {
+    case PictureSource::ExperimentArea:
+      return drawn_experiment_area(context.state);
+    case PictureSource::HandDrawing:
+      return drawboard_drawing(context.state);
+    case PictureSource::Diagram:
+      break;
+  }
+  return context.controls.canvas_drawing(source);
 }
 
 bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing) {

@@ -29,8 +29,8 @@ std::optional<std::string> encode_picture(const Picture& picture, const std::str
 std::optional<std::string> picture_file_bytes(const PictureFile& file, const CanvasDrawing& drawing);
 
 // The picture of a source as it is saved and printed: the experiment area
-// cut to what is drawn on it (as the command line exports it), the hand
-// drawing and the diagram whole; empty when the source's window does not exist.
+// and the hand drawing cut to what is drawn on them, as the command line
+// exports them, and the diagram whole; empty when the diagram's window does not exist.
 CanvasDrawing source_drawing(AppContext& context, PictureSource source);
 
 // Writes the drawing into the file `path` in the format its name asks for,

@@ -10,12 +10,14 @@
 #include "app/command_line_export.h"
 #include "app/diagram_drawing.h"
 #include "app/picture_export.h"
+#include "app/print_commands.h"
 #include "diagram/render/diagram_symbols.h"
 #include "drawboard/drawboard_picture.h"
 #include "drawboard/drawboard_render.h"
 #include "model/circuit_file.h"
 #include "platform/image_canvas.h"
 #include "platform/painter_canvas.h"
+#include "platform/print_page.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
@@ -89,6 +91,30 @@ TEST_F(PictureFileFixture, AHandDrawingIsWrittenAsVectorsWithItsGridDotted) {
   const std::optional<std::string> pdf = picture_file_bytes(*known_picture_file("d.pdf"), drawing);
   ASSERT_TRUE(pdf);
   EXPECT_EQ(pdf->find("/Subtype /Image"), std::string::npos) << "no image object inside";
+}
+
+// The board's own picture button and Print give that same drawing, cut to
+// what is drawn, not a copy of the window's canvas.
+TEST_F(PictureFileFixture, TheBoardSavesAndPrintsTheDrawingAsTheCommandLineExportsIt) {
+  ensure_drawboard_symbols(state);
+  load("drawing_switch.aip", Board::Drawing);
+  controls.canvas = Picture(621, 537, QImage::Format_RGB32);  // the window's canvas
+  controls.canvas.fill(Qt::white);
+  const CanvasDrawing drawing = drawboard_drawing(state);
+  ASSERT_LT(drawing.width, 621);
+
+  services.dialog_answers.push_back("/p/board.svg");
+  services.answers.push_back(MessageAnswer::No);
+  save_canvas_picture(context, PictureSource::HandDrawing);
+  const std::string& saved = services.files.at("/p/board.svg");
+  EXPECT_EQ(read_svg(saved).images, 0) << "vectors, no bitmap inside";
+  EXPECT_EQ(saved, *picture_file_bytes(*known_picture_file("d.svg"), drawing));
+
+  QSize printed;
+  services.on_print = [&](const PrintJob& job) { printed = QSize(job.drawing.width, job.drawing.height); };
+  print_canvas_picture(context, PictureSource::HandDrawing);
+  EXPECT_EQ(printed, QSize(drawing.width, drawing.height));
+  EXPECT_TRUE(controls.picture_sources.empty()) << "the canvas is never copied";
 }
 
 TEST_F(PictureFileFixture, ExperimentKeepsItsPhotosAsImagesAndDrawsTheSamePixelsOnEitherCanvas) {

@@ -24,6 +24,7 @@
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "assets/help_document.h"
+#include "drawboard/drawboard_picture.h"
 #include "drawboard/drawboard_window.h"
 #include "model/circuit_file.h"
 #include "model/part_identity.h"
@@ -219,8 +220,9 @@ TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
     type_keys(board, control_names::kNameField, press.keys);
     press.reached(services, state);
   }
-  // The drawing is what was printed, not the experiment.
-  EXPECT_EQ(printed, board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas))->size());
+  // The drawing is what was printed, not the experiment, as the command line exports it.
+  const CanvasDrawing drawing = drawboard_drawing(state);
+  EXPECT_EQ(printed, QSize(drawing.width, drawing.height));
   // A new drawing replaces a drawn symbol once the user declines to save it.
   QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
   const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
