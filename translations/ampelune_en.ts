@@ -1853,6 +1853,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <source>未命名</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>所有文件(*.*)|*.*</source>
+        <translation>All files (*.*)|*.*</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

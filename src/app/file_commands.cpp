@@ -50,6 +50,7 @@ constexpr FileDialogRow kFileDialogs[] = {
 
 constexpr const char* kExperimentOrLessonFilter =
     AMP_TEXT("File", "电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|");
+constexpr const char* kAllFilesFilter = AMP_TEXT("File", "所有文件(*.*)|*.*");
 
 void tell(AppContext& context, const std::string& text) {
   context.services.message_box(text, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
@@ -263,10 +264,11 @@ bool settle_unsaved_experiment(AppContext& context, Settling settling) {
 void open_circuit_file(AppContext& context, Board board) {
   if (board == Board::Experiment && !settle_unsaved_experiment(context)) return;
   FileDialogRequest request = dialog_request(board, FileDialogType::Open);
-  // The pupil opens a lesson from here as well.
+  // The pupil opens a lesson from here as well, and a drawing, which opens on the board.
   if (board == Board::Experiment)
     request.filter = ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" +
-                     ui_text("File", kLessonFileFilter);
+                     ui_text("File", kLessonFileFilter) + "|" + ui_text("File", kFileDialogs[1].filter) +
+                     "|" + ui_text("File", kAllFilesFilter);
   const std::optional<std::string> path = choose_file(context, request);
   if (!path) return;
   if (board == Board::Experiment && is_lesson_path(*path)) {

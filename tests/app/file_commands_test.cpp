@@ -433,6 +433,8 @@ TEST_F(FileFixture, AFileOfTheOtherBoardOpensOnItsOwnBoard) {
   const std::string experiment = build_circuit_text(state, Board::Experiment);
   services.dialog_answers.push_back("/lab/d.aip");
   open_circuit_file(context, Board::Experiment);
+  EXPECT_TRUE(services.file_dialogs.back().filter.ends_with("|电路手绘文件(*.aip)|*.aip|所有文件(*.*)|*.*"))
+      << "the experiment's Open lists drawings and every file";
   EXPECT_TRUE(services.message_boxes.empty()) << services.message_boxes.front().text;
   EXPECT_EQ(build_circuit_text(state, Board::Experiment), experiment);
   ASSERT_NE(context.drawboard, nullptr);
