@@ -337,6 +337,13 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
       EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
       press("Esc");
     }
+    // And from the board's canvas, where its own keys are taken first.
+    if (QWidget* canvas = owner->findChild<QWidget*>(qstr(control_names::kDrawingCanvas))) {
+      canvas->setFocus();
+      QTest::keyClick(canvas, Qt::Key_F, Qt::AltModifier);
+      EXPECT_EQ(open_menu(), QStringLiteral("文件(&F)")) << "Alt+F on the canvas";
+      press("Esc");
+    }
   }
   close_drawboard_window(window.context());
 }
