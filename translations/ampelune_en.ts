@@ -404,32 +404,32 @@
         <translation>Tab (drawing board)</translation>
     </message>
     <message>
-        <source>焦点移到下一个电路符号（从上到下、从左到右），最后一个之后回到第一个</source>
-        <translation>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</translation>
+        <source>焦点移到下一个电路符号、导线或接点（先是各个符号，再是导线，最后是接点，各自从上到下、从左到右），最后一个之后回到第一个</source>
+        <translation>Moves the focus to the next symbol, wire or junction (the symbols first, then the wires, then the junctions, each top to bottom, left to right); after the last it returns to the first</translation>
     </message>
     <message>
         <source>Shift+Tab（手绘板）</source>
         <translation>Shift+Tab (drawing board)</translation>
     </message>
     <message>
-        <source>焦点移到上一个电路符号</source>
-        <translation>Moves the focus to the previous symbol</translation>
+        <source>焦点移到上一个电路符号、导线或接点</source>
+        <translation>Moves the focus to the previous symbol, wire or junction</translation>
     </message>
     <message>
         <source>方向键（手绘板）</source>
         <translation>Arrow keys (drawing board)</translation>
     </message>
     <message>
-        <source>把焦点所在的电路符号移动一格，如同拖动</source>
-        <translation>Moves the focused symbol by one grid cell, as dragging does</translation>
+        <source>把焦点所在的电路符号移动一格，连着的导线跟着它；前面有别的符号、导线或已到边上时不动，并说明原因。每按一次是一步，可以撤销</source>
+        <translation>Moves the focused symbol by one grid cell, its wires following it; when another symbol, a wire or the edge is in the way it stays and says why. Each press is one step that can be undone</translation>
     </message>
     <message>
         <source>P 或 Insert（手绘板）</source>
         <translation>Key P or Insert (drawing board)</translation>
     </message>
     <message>
-        <source>放置电路符号：从列表中选一种，它放在焦点所在符号右边的空处（没有焦点时放在左上角），焦点移到新符号上</source>
-        <translation>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</translation>
+        <source>放置电路符号：从列表中选一种（列表从“电源”开始），它放在离焦点所在符号最近、四周空出两格的空处（没有焦点时放在左上角），焦点移到新符号上</source>
+        <translation>Places a symbol: choose one from a list (which starts on “Battery”); it goes in the free spot nearest the focused symbol with two clear cells all round (at the top left when none has the focus), and the focus moves to it</translation>
     </message>
     <message>
         <source>] 和 [（手绘板）</source>
@@ -444,8 +444,8 @@
         <translation>Key W (drawing board)</translation>
     </message>
     <message>
-        <source>连线：从焦点所在符号的一端沿格线连到另一个符号的一端</source>
-        <translation>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol</translation>
+        <source>连线：从焦点所在符号的一端沿格线连到另一个符号的一端，或连到一条导线上（T形连接，带接点）；最好的路线也跨过导线或压住名称时，从几条路线中选一条</source>
+        <translation>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol, or onto a wire (a T, with its junction dot); when even the best way crosses a wire or runs over a name, you choose among a few ways</translation>
     </message>
     <message>
         <source>R 和 Shift+R（手绘板）</source>
@@ -476,8 +476,8 @@
         <translation>Delete (drawing board)</translation>
     </message>
     <message>
-        <source>删除焦点所在的电路符号</source>
-        <translation>Deletes the focused symbol</translation>
+        <source>删除焦点所在的电路符号或导线</source>
+        <translation>Deletes the focused symbol or wire</translation>
     </message>
     <message>
         <source>?（手绘板）</source>
@@ -799,6 +799,58 @@
         <source>已开始新的实验</source>
         <translation>New experiment begun</translation>
     </message>
+    <message>
+        <source>空格（手绘板）</source>
+        <translation>Space (drawing board)</translation>
+    </message>
+    <message>
+        <source>相当于用选择工具双击焦点所在的电路符号：开关闭合或断开，双掷开关扳向左侧（或上侧），滑动变阻器空着的一端隐藏或显示</source>
+        <translation>As a double click with the Select tool on the focused symbol: a switch closes or opens, a double-throw switch is thrown to the left (or the top), a rheostat&apos;s free end is hidden or shown</translation>
+    </message>
+    <message>
+        <source>Shift+空格（手绘板）</source>
+        <translation>Shift+Space (drawing board)</translation>
+    </message>
+    <message>
+        <source>相当于双击双掷开关的右半侧（或下半侧）</source>
+        <translation>As a double click on the right (or lower) half of a double-throw switch</translation>
+    </message>
+    <message>
+        <source>撤销手绘图的上一步（方向键每按一次是一步）</source>
+        <translation>Undoes the drawing&apos;s last step (each press of an arrow key is one step)</translation>
+    </message>
+    <message>
+        <source>重做手绘图刚撤销的一步</source>
+        <translation>Redoes the drawing&apos;s step just undone</translation>
+    </message>
+    <message>
+        <source>开始新的手绘</source>
+        <translation>Starts a new drawing</translation>
+    </message>
+    <message>
+        <source>打开手绘文件</source>
+        <translation>Opens a drawing file</translation>
+    </message>
+    <message>
+        <source>保存手绘文件</source>
+        <translation>Saves the drawing file</translation>
+    </message>
+    <message>
+        <source>把手绘图另存为其他文件</source>
+        <translation>Saves the drawing as another file</translation>
+    </message>
+    <message>
+        <source>打印手绘图</source>
+        <translation>Prints the drawing</translation>
+    </message>
+    <message>
+        <source>关闭手绘板</source>
+        <translation>Closes the drawing board</translation>
+    </message>
+    <message>
+        <source>打开使用帮助</source>
+        <translation>Opens the help</translation>
+    </message>
 </context>
 <context>
     <name>BoardKeys</name>
@@ -823,12 +875,72 @@
         <translation>There is no free spot on the drawing for a new symbol.</translation>
     </message>
     <message>
-        <source>无法沿格线自动连这条线（路上有符号或导线挡着），请用鼠标画。</source>
-        <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way); draw it with the mouse.</translation>
-    </message>
-    <message>
         <source>放置电路符号</source>
         <translation>Place a symbol</translation>
+    </message>
+    <message>
+        <source>%1已到绘图区边上。</source>
+        <translation>%1 is at the edge of the drawing.</translation>
+    </message>
+    <message>
+        <source>%1前面是%2，不能再移动。</source>
+        <translation>%2 is in the way of %1: it moves no further.</translation>
+    </message>
+    <message>
+        <source>%1前面有导线，不能再移动。</source>
+        <translation>A wire is in the way of %1: it moves no further.</translation>
+    </message>
+    <message>
+        <source>%1的导线已经最短。</source>
+        <translation>A wire of %1 is as short as it can be.</translation>
+    </message>
+    <message>
+        <source>选择导线路线</source>
+        <translation>Choose the wire&apos;s way</translation>
+    </message>
+    <message>
+        <source>%1个弯</source>
+        <translation>%1 bends</translation>
+    </message>
+    <message>
+        <source>跨过%1条导线</source>
+        <translation>crosses %1 wires</translation>
+    </message>
+    <message>
+        <source>压住%1的名称</source>
+        <translation>runs over the name of %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>接点</source>
+        <translation>junction</translation>
+    </message>
+    <message>
+        <source>空端</source>
+        <translation>free end</translation>
+    </message>
+    <message>
+        <source>导线，%1—%2</source>
+        <translation>wire, %1 to %2</translation>
+    </message>
+    <message>
+        <source>接点，%1</source>
+        <translation>junction of %1</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>接点不能删除：把焦点移到连着它的导线上再删除导线。</source>
+        <translation>A junction cannot be deleted: move the focus to a wire at it and delete the wire.</translation>
+    </message>
+    <message>
+        <source>无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
+        <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way, or a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
     </message>
 </context>
 <context>

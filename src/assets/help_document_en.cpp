@@ -135,17 +135,28 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</td><td>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</td></tr>
 <tr><td>F8</td><td>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</td></tr>
 <tr><td>F9</td><td>Shows a summary of the circuit: how many parts and wires, each part's state, the meters' readings and what the circuit does (also the menu “File” → “Circuit summary”)</td></tr>
-<tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol (top to bottom, left to right); after the last it returns to the first</td></tr>
-<tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol</td></tr>
-<tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one grid cell, as dragging does</td></tr>
-<tr><td>Key P or Insert (drawing board)</td><td>Places a symbol: choose one from a list; it goes in a free spot to the right of the focused symbol (at the top left when none has the focus), and the focus moves to it</td></tr>
+<tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol, wire or junction (the symbols first, then the wires, then the junctions, each top to bottom, left to right); after the last it returns to the first</td></tr>
+<tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol, wire or junction</td></tr>
+<tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one grid cell, its wires following it; when another symbol, a wire or the edge is in the way it stays and says why. Each press is one step that can be undone</td></tr>
+<tr><td>Key P or Insert (drawing board)</td><td>Places a symbol: choose one from a list (which starts on “Battery”); it goes in the free spot nearest the focused symbol with two clear cells all round (at the top left when none has the focus), and the focus moves to it</td></tr>
 <tr><td>] and [ (drawing board)</td><td>Chooses the next or the previous tool (Select, Delete, Wire, each symbol, Note, Arrow); the hint box tells how to use it</td></tr>
-<tr><td>Key W (drawing board)</td><td>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol</td></tr>
+<tr><td>Key W (drawing board)</td><td>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol, or onto a wire (a T, with its junction dot); when even the best way crosses a wire or runs over a name, you choose among a few ways</td></tr>
 <tr><td>R and Shift+R (drawing board)</td><td>Turns the focused symbol 90 degrees clockwise or counterclockwise</td></tr>
 <tr><td>H and V (drawing board)</td><td>Flips the focused symbol left to right or top to bottom</td></tr>
+<tr><td>Space (drawing board)</td><td>As a double click with the Select tool on the focused symbol: a switch closes or opens, a double-throw switch is thrown to the left (or the top), a rheostat's free end is hidden or shown</td></tr>
+<tr><td>Shift+Space (drawing board)</td><td>As a double click on the right (or lower) half of a double-throw switch</td></tr>
 <tr><td>F2 (drawing board)</td><td>Renames the focused symbol</td></tr>
-<tr><td>Delete (drawing board)</td><td>Deletes the focused symbol</td></tr>
+<tr><td>Delete (drawing board)</td><td>Deletes the focused symbol or wire</td></tr>
 <tr><td>? (drawing board)</td><td>Shows the keyboard help</td></tr>
+<tr><td>Ctrl+Z</td><td>Undoes the drawing's last step (each press of an arrow key is one step)</td></tr>
+<tr><td>Ctrl+Y; Ctrl+Shift+Z</td><td>Redoes the drawing's step just undone</td></tr>
+<tr><td>Ctrl+N</td><td>Starts a new drawing</td></tr>
+<tr><td>Ctrl+O</td><td>Opens a drawing file</td></tr>
+<tr><td>Ctrl+S</td><td>Saves the drawing file</td></tr>
+<tr><td>Ctrl+Shift+S</td><td>Saves the drawing as another file</td></tr>
+<tr><td>Ctrl+P</td><td>Prints the drawing</td></tr>
+<tr><td>Ctrl+Q</td><td>Closes the drawing board</td></tr>
+<tr><td>F1</td><td>Opens the help</td></tr>
 </table>
 <p>The wiring dialog first lists this part's terminals (such as “Lamp 1 left terminal”); after Enter, choose the other end among the other parts' terminals, where typing a part's name finds it quickly, and press Enter again: the wire is laid, exactly as a wire drawn with the mouse. Arrow key presses in a row count as one step, undone at once. A lesson's locks hold for the keyboard as well.</p>
 

@@ -1,6 +1,11 @@
 #include "drawboard/board_accessibility.h"
 
+#include <algorithm>
+#include <climits>
+#include <string>
+
 #include "drawboard/board_key_edits.h"
+#include "drawboard/board_key_focus.h"
 #include "drawboard/board_press.h"
 #include "model/records.h"
 
@@ -8,38 +13,71 @@ namespace amp {
 
 namespace {
 
-// A symbol is known by its name, which stays while it is moved or turned.
-AreaFocus identity_of(const ComponentRecord& symbol) { return {AreaItemKind::Part, symbol.name, 0}; }
+// A symbol is known by its name, which stays while it is moved or turned; a
+// wire by its number; a junction by its grid point ("x,y"), held as a wire's
+// identity with that text.
+std::string point_text(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-class DrawingSymbols final : public ReadableItems {
+AreaFocus identity_of(const AppState& state, const BoardItem& item) {
+  switch (item.kind) {
+    case BoardItemKind::Symbol:
+      return {AreaItemKind::Part, state.drawing_components.at(item.index).name, 0};
+    case BoardItemKind::Wire:
+      return {AreaItemKind::Wire, "", state.drawing_wires.at(item.index).number};
+    case BoardItemKind::Junction:
+      break;
+  }
+  return {AreaItemKind::Wire, point_text(state.drawing_junction_nodes.at(item.index).point), 0};
+}
+
+class DrawingItems final : public ReadableItems {
  public:
-  explicit DrawingSymbols(AppState& state) : state_(state) {}
+  explicit DrawingItems(AppState& state) : state_(state) {}
   std::vector<AreaFocus> items() override {
     std::vector<AreaFocus> identities;
-    for (const std::size_t i : symbols_in_reading_order(state_))
-      identities.push_back(identity_of(state_.drawing_components.at(i)));
+    for (const BoardItem& item : board_items_in_reading_order(state_))
+      identities.push_back(identity_of(state_, item));
     return identities;
   }
-  std::optional<ItemDescription> describe(const AreaFocus& item) const override {
-    const std::size_t i = index_of(item);
-    if (i == 0) return std::nullopt;
-    return describe_symbol(state_.drawing_components.at(i));
+  std::optional<ItemDescription> describe(const AreaFocus& identity) const override {
+    const std::optional<BoardItem> item = find(identity);
+    if (!item) return std::nullopt;
+    if (item->kind == BoardItemKind::Symbol)
+      return describe_symbol(state_.drawing_components.at(item->index));
+    ItemDescription d;
+    d.name = board_item_title(state_, *item);
+    d.title = d.name;
+    return d;
   }
-  ItemBox box(const AreaFocus& item) const override {
-    const std::size_t i = index_of(item);
-    if (i == 0) return {};
-    const Point at = symbol_pixel(state_, i);
-    return {at.x, at.y, at.x + 2 * state_.grid_cell_width, at.y + 2 * state_.grid_cell_height};
+  ItemBox box(const AreaFocus& identity) const override {
+    const std::optional<BoardItem> item = find(identity);
+    if (!item) return {};
+    if (item->kind == BoardItemKind::Symbol) {
+      const Point at = symbol_pixel(state_, item->index);
+      return {at.x, at.y, at.x + 2 * state_.grid_cell_width, at.y + 2 * state_.grid_cell_height};
+    }
+    const OneBased<Point> points = item->kind == BoardItemKind::Wire
+                                       ? state_.drawing_wires.at(item->index).points
+                                       : OneBased<Point>{state_.drawing_junction_nodes.at(item->index).point};
+    ItemBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const Point p : points) {
+      const Point at = grid_point_pixel(state_, p);
+      box = {std::min(box.left, at.x - 3), std::min(box.top, at.y - 3), std::max(box.right, at.x + 3),
+             std::max(box.bottom, at.y + 3)};
+    }
+    return box;
   }
   const BoardView& view() const override { return state_.drawing_view; }
   AreaFocus chosen() const override {
-    if (!state_.drawing_components.contains_index(state_.selected_symbol)) return {};
-    return identity_of(state_.drawing_components.at(static_cast<std::size_t>(state_.selected_symbol)));
+    const std::optional<BoardItem> item = focused_board_item(state_);
+    return item ? identity_of(state_, *item) : AreaFocus{};
   }
 
  private:
-  std::size_t index_of(const AreaFocus& item) const {
-    return item.kind == AreaItemKind::Part ? position_named(state_.drawing_components, item.part) : 0;
+  std::optional<BoardItem> find(const AreaFocus& identity) const {
+    for (const BoardItem& item : board_items_in_reading_order(state_))
+      if (identity_of(state_, item) == identity) return item;
+    return std::nullopt;
   }
   AppState& state_;
 };
@@ -47,7 +85,7 @@ class DrawingSymbols final : public ReadableItems {
 }  // namespace
 
 std::unique_ptr<ReadableItems> drawing_symbols(AppState& state) {
-  return std::make_unique<DrawingSymbols>(state);
+  return std::make_unique<DrawingItems>(state);
 }
 
 }  // namespace amp

@@ -206,18 +206,10 @@ void handle_drawboard_double_click(AppContext& context, int x, int y) {
   if (state.drawing_tool.tool == Tool::Select) {
     const int i = hit_test_symbol(state, x, y, 0);
     if (i == 0) return;
-    state.selected_symbol = i;
-    const auto index = static_cast<std::size_t>(i);
-    const ComponentRecord& symbol = state.drawing_components.at(index);
+    const ComponentRecord& symbol = state.drawing_components.at(static_cast<std::size_t>(i));
     const long long left = state.grid_origin_x + 30LL * symbol.x, top = state.grid_origin_y + 30LL * symbol.y;
-    const int code = double_click_code(state, index, x <= left + 30, y <= top + 30);
-    if (code == 0) return;
-    ComponentRecord& changed = state.drawing_components.at(index);
-    changed.word19 = code;
-    changed.word4 = orientation_code_class(code);
-    show_component_panel(context, Board::Drawing, i);
-    if (code >= 29 && code <= 32) attach_symbol_terminals(state, index);
-    render_drawboard(context);
+    state.selected_symbol = i;
+    double_click_symbol(context, static_cast<std::size_t>(i), x <= left + 30, y <= top + 30);
   } else if (state.drawing_tool.tool == Tool::Delete && state.drawing_delete_hit == 0) {
     state.drawing_wires.clear();
     state.drawing_junction_nodes.clear();
@@ -227,6 +219,19 @@ void handle_drawboard_double_click(AppContext& context, int x, int y) {
     for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) attach_symbol_terminals(state, i);
     render_drawboard(context);
   }
+}
+
+bool double_click_symbol(AppContext& context, std::size_t i, bool left_half, bool upper_half) {
+  AppState& state = context.state;
+  const int code = double_click_code(state, i, left_half, upper_half);
+  if (code == 0) return false;
+  ComponentRecord& changed = state.drawing_components.at(i);
+  changed.word19 = code;
+  changed.word4 = orientation_code_class(code);
+  show_component_panel(context, Board::Drawing, static_cast<int>(i));
+  if (code >= 29 && code <= 32) attach_symbol_terminals(state, i);
+  render_drawboard(context);
+  return true;
 }
 
 int free_rheostat_end_side(const AppState& state, std::size_t i) {

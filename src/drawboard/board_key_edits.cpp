@@ -9,6 +9,7 @@
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_wires.h"
+#include "drawboard/drawboard_render.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
 #include "editing/area_descriptions.h"
@@ -17,6 +18,8 @@
 #include "model/text.h"
 #include "model/ui_text.h"
 #include "platform/app_state.h"
+#include "platform/image_canvas.h"
+#include "view/annotation_editing.h"
 
 namespace amp {
 
@@ -73,22 +76,51 @@ bool catches(const AppState& state, Point p) {
   return find_drawing_wire_at_point(state, p).wire != 0 || !terminal_at_grid_point(state, p).empty();
 }
 
-bool route_is_clear(const AppState& state, const std::vector<Point>& route) {
+// Whether the unit step p-q lies on a piece of a wire.
+bool along_a_wire(const AppState& state, Point p, Point q) {
+  for (const WireRecord& wire : state.drawing_wires)
+    for (std::size_t k = 2; k <= wire.points.size(); ++k) {
+      const Point a = wire.points.at(k - 1), b = wire.points.at(k);
+      const bool vertical = a.x == b.x && p.x == a.x && q.x == a.x &&
+                            std::min(p.y, q.y) >= std::min(a.y, b.y) &&
+                            std::max(p.y, q.y) <= std::max(a.y, b.y);
+      const bool horizontal = a.y == b.y && p.y == a.y && q.y == a.y &&
+                              std::min(p.x, q.x) >= std::min(a.x, b.x) &&
+                              std::max(p.x, q.x) <= std::max(a.x, b.x);
+      if (vertical || horizontal) return true;
+    }
+  return false;
+}
+
+Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)}; }
+
+// The wires a route crosses; nothing when it may not be laid at all: off the
+// grid, through a symbol, along a wire, over an end or a wire's joint it
+// does not join (which would look joined), or bending where the wire tool
+// would end it.
+std::optional<int> route_crossings(const AppState& state, const std::vector<Point>& route) {
+  int crossings = 0;
   for (std::size_t k = 0; k < route.size(); ++k) {
-    if (!inside_grid(state, route[k])) return false;
-    if (k > 0 && k + 1 < route.size() && catches(state, route[k])) return false;
+    if (!inside_grid(state, route[k])) return std::nullopt;
+    if (k > 0 && k + 1 < route.size() && catches(state, route[k])) return std::nullopt;
     if (k == 0) continue;
     const Point a = route[k - 1], b = route[k];
-    if (a.x != b.x && a.y != b.y) return false;
+    if (a.x != b.x && a.y != b.y) return std::nullopt;
     for (const ComponentRecord& s : state.drawing_components)
-      if (crosses_square(a, b, s)) return false;
-    // Nor over an end it does not join, which would look joined.
+      if (crosses_square(a, b, s)) return std::nullopt;
+    const Point step = unit_step(a, b);
+    for (Point p = a; p != b; p = {p.x + step.x, p.y + step.y})
+      if (along_a_wire(state, p, {p.x + step.x, p.y + step.y})) return std::nullopt;
     for (long long t = 1, n = distance(a, b); t < n; ++t) {
       const Point p{static_cast<int>(a.x + (b.x - a.x) * t / n), static_cast<int>(a.y + (b.y - a.y) * t / n)};
-      if (!terminal_at_grid_point(state, p).empty()) return false;
+      if (!terminal_at_grid_point(state, p).empty()) return std::nullopt;
+      const DrawingWireHit hit = find_drawing_wire_at_point(state, p);
+      if (hit.wire == 0) continue;
+      if (hit.kind == 1) return std::nullopt;
+      ++crossings;
     }
   }
-  return true;
+  return crossings;
 }
 
 // The route without repeated points and without points in the middle of a straight run.
@@ -131,6 +163,94 @@ Point way_out(const AppState& state, const WireChoice& choice) {
     if (terminal_point(s.x, s.y, static_cast<TerminalSide>(side)) == choice.hit.anchor)
       return kSides[side].out;
   return {};
+}
+
+constexpr std::size_t kOfferedRoutes = 5;
+
+// A point a wire may end at and the way out of it that the wire comes in along.
+struct Target {
+  Point point;
+  Point out;
+};
+
+constexpr Point kWays[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+// Where a wire to `to` may end: at a symbol's end, straight into it; on a
+// wire (a T), at any of its grid points but the symbols' ends, from any side
+// the wire does not run to; the ones nearest `near` first.
+std::vector<Target> route_targets(const AppState& state, const WireChoice& to, Point near) {
+  if (to.part != 0) return {{to.hit.anchor, way_out(state, to)}};
+  std::vector<Target> targets;
+  const DrawingWireHit hit = find_drawing_wire_at_point(state, to.hit.anchor);
+  if (hit.wire == 0) return targets;
+  const OneBased<Point>& points = state.drawing_wires.at(hit.wire).points;
+  for (std::size_t k = 1; k <= points.size(); ++k) {
+    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
+    const Point step = unit_step(a, b);
+    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
+      if (terminal_at_grid_point(state, p).empty())
+        for (const Point out : kWays)
+          if (!along_a_wire(state, p, stepped(p, out, 1))) targets.push_back({p, out});
+      if (p == b) break;
+    }
+  }
+  std::stable_sort(targets.begin(), targets.end(), [&](const Target& p, const Target& q) {
+    return distance(p.point, near) < distance(q.point, near);
+  });
+  constexpr std::size_t kNearest = 16;
+  if (targets.size() > kNearest) targets.resize(kNearest);
+  return targets;
+}
+
+// Whether the straight piece of pixels a-b meets the box.
+bool meets_box(Point a, Point b, const LabelBox& box) {
+  return std::max(a.x, b.x) >= box.left && std::min(a.x, b.x) < box.right && std::max(a.y, b.y) >= box.top &&
+         std::min(a.y, b.y) < box.bottom;
+}
+
+// The names of the symbols whose written names the route runs over.
+std::vector<std::string> labels_under(const AppState& state, Canvas& measure,
+                                      const std::vector<Point>& route) {
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
+    const Point at = symbol_pixel(state, i);
+    const std::optional<LabelBox> box = drawboard_label_box(state, measure, i, at.x, at.y);
+    if (!box || box->right <= box->left) continue;
+    for (std::size_t k = 1; k < route.size(); ++k)
+      if (meets_box(grid_point_pixel(state, route[k - 1]), grid_point_pixel(state, route[k]), *box)) {
+        names.push_back(symbol_words(state.drawing_components.at(i)).front());
+        break;
+      }
+  }
+  return names;
+}
+
+// A grid point of wire w that leads to no other wire and is no symbol's end; nothing when it has none.
+std::optional<Point> wire_anchor(const AppState& state, std::size_t w) {
+  const OneBased<Point>& points = state.drawing_wires.at(w).points;
+  for (std::size_t k = 1; k <= points.size(); ++k) {
+    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
+    const Point step = unit_step(a, b);
+    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
+      if (find_drawing_wire_at_point(state, p).wire == w && terminal_at_grid_point(state, p).empty())
+        return p;
+      if (p == b) break;
+    }
+  }
+  return std::nullopt;
+}
+
+// A symbol's end by its terminal text: "R1右端".
+std::string terminal_words(const AppState& state, const std::string& terminal) {
+  for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
+    const SymbolTerminals names = symbol_terminal_names(state, i);
+    for (std::size_t side = 0; side < kTerminalSideCount; ++side)
+      if (names[side] == terminal)
+        //: A symbol's end: its title and the end's words ("R1右端").
+        return with_args(ui_text("BoardKeys", "%1%2"), {symbol_words(state.drawing_components.at(i)).front(),
+                                                        ui_text("BoardKeys", kSides[side].words)});
+  }
+  return terminal;
 }
 
 }  // namespace
@@ -201,43 +321,124 @@ WireChoices board_wire_choices(const AppState& state, std::size_t symbol) {
   add(symbol, choices.own);
   for (const std::size_t i : symbols_in_reading_order(state))
     if (i != symbol) add(i, choices.others);
+  // Then the wires, for a T: the route ends at the point of the wire it reaches best.
+  for (const std::size_t w : wires_in_reading_order(state))
+    if (const std::optional<Point> anchor = wire_anchor(state, w))
+      choices.others.push_back({0, TerminalHit{"", *anchor}, wire_title(state, w)});
   return choices;
 }
 
-std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to) {
-  const Point a = from.hit.anchor, b = to.hit.anchor;
-  const Point out_a = way_out(state, from), out_b = way_out(state, to);
-  std::vector<Point> best;
-  const auto consider = [&](std::initializer_list<Point> points) {
-    const std::vector<Point> route = tidied(points);
-    if (!route_is_clear(state, route) || !leaves_and_arrives(route, out_a, out_b)) return;
-    if (best.empty() ||
-        std::make_pair(route.size(), route_length(route)) < std::make_pair(best.size(), route_length(best)))
-      best = route;
+std::vector<std::size_t> wires_in_reading_order(const AppState& state) {
+  std::vector<std::size_t> order;
+  for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w)
+    if (!state.drawing_wires.at(w).points.empty()) order.push_back(w);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const Point p = state.drawing_wires.at(a).points.at(1), q = state.drawing_wires.at(b).points.at(1);
+    return std::tie(p.y, p.x) < std::tie(q.y, q.x);
+  });
+  return order;
+}
+
+std::string end_words(const AppState& state, Point p) {
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes) {
+    if (node.point != p) continue;
+    std::vector<std::string> ends;
+    for (const std::string& terminal : node.terminals) ends.push_back(terminal_words(state, terminal));
+    if (!ends.empty()) return joined_texts(ends, ui_text("BoardKeys", "、"));
+    return ui_text("BoardKeys", "接点");
+  }
+  return ui_text("BoardKeys", "空端");
+}
+
+std::string wire_title(const AppState& state, std::size_t w) {
+  const OneBased<Point>& points = state.drawing_wires.at(w).points;
+  return with_args(ui_text("BoardKeys", "导线，%1—%2"),
+                   {end_words(state, points.at(1)), end_words(state, points.at(points.size()))});
+}
+
+std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,
+                                          const WireChoice& to) {
+  const Point a = from.hit.anchor, out_a = way_out(state, from);
+  const std::vector<Target> targets = route_targets(state, to, stepped(a, out_a, 1));
+  std::vector<BoardRoute> found;
+  ImageCanvas measure(1, 1);
+  measure.set_font(canvas_font(state.default_annotation_font));
+  const auto consider = [&](std::initializer_list<Point> points, Point out_b) {
+    BoardRoute route;
+    route.points = tidied(points);
+    if (!leaves_and_arrives(route.points, out_a, out_b)) return;
+    const std::optional<int> crossings = route_crossings(state, route.points);
+    if (!crossings) return;
+    if (std::any_of(found.begin(), found.end(),
+                    [&](const BoardRoute& r) { return r.points == route.points; }))
+      return;
+    route.crossings = *crossings;
+    route.labels = labels_under(state, measure, route.points);
+    found.push_back(std::move(route));
   };
-  for (int da = 0; da <= kClear; ++da) {
-    for (int db = 0; db <= kClear; ++db) {
-      const Point ea = stepped(a, out_a, da), eb = stepped(b, out_b, db);
-      consider({a, ea, {eb.x, ea.y}, eb, b});
-      consider({a, ea, {ea.x, eb.y}, eb, b});
-      // Round what lies between: out to a row or a column, along it, and back.
-      for (int row = 0; row <= state.grid_rows; ++row) consider({a, ea, {ea.x, row}, {eb.x, row}, eb, b});
-      for (int column = 0; column <= state.grid_columns; ++column)
-        consider({a, ea, {column, ea.y}, {column, eb.y}, eb, b});
+  for (const Target& target : targets) {
+    const Point b = target.point, out_b = target.out;
+    for (int da = 0; da <= kClear; ++da) {
+      for (int db = 0; db <= kClear; ++db) {
+        const Point ea = stepped(a, out_a, da), eb = stepped(b, out_b, db);
+        consider({a, ea, {eb.x, ea.y}, eb, b}, out_b);
+        consider({a, ea, {ea.x, eb.y}, eb, b}, out_b);
+        // Round what lies between: out to a row or a column, along it, and back.
+        for (int row = 0; row <= state.grid_rows; ++row)
+          consider({a, ea, {ea.x, row}, {eb.x, row}, eb, b}, out_b);
+        for (int column = 0; column <= state.grid_columns; ++column)
+          consider({a, ea, {column, ea.y}, {column, eb.y}, eb, b}, out_b);
+      }
     }
   }
-  return best;
+  const auto rank = [](const BoardRoute& r) {
+    return std::make_tuple(r.faults(), r.points.size(), route_length(r.points));
+  };
+  std::stable_sort(found.begin(), found.end(),
+                   [&](const BoardRoute& p, const BoardRoute& q) { return rank(p) < rank(q); });
+  // The best of each number of faults and bends: routes that differ for the user.
+  std::vector<BoardRoute> offered;
+  for (BoardRoute& route : found) {
+    if (offered.size() == kOfferedRoutes) break;
+    if (!offered.empty() && offered.back().faults() == route.faults() &&
+        offered.back().points.size() == route.points.size())
+      continue;
+    offered.push_back(std::move(route));
+  }
+  return offered;
+}
+
+std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to) {
+  const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
+  return routes.empty() ? std::vector<Point>() : routes.front().points;
+}
+
+std::string route_words(const BoardRoute& route) {
+  std::vector<std::string> words{
+      with_args(ui_text("BoardKeys", "%1个弯"), {std::to_string(route.points.size() - 2)})};
+  if (route.crossings > 0)
+    words.push_back(with_args(ui_text("BoardKeys", "跨过%1条导线"), {std::to_string(route.crossings)}));
+  for (const std::string& name : route.labels)
+    words.push_back(with_args(ui_text("BoardKeys", "压住%1的名称"), {name}));
+  return joined_texts(words, ui_text("WireChooser", "，"));
 }
 
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
-  AppState& state = context.state;
-  const std::vector<Point> route = board_wire_route(state, from, to);
+  const std::vector<Point> route = board_wire_route(context.state, from, to);
   if (route.empty()) {
     context.services.message_box(
-        ui_text("BoardKeys", "无法沿格线自动连这条线（路上有符号或导线挡着），请用鼠标画。"),
+        ui_text("BoardKeys",
+                "无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到"
+                "那条导线上），请换一端或用鼠标画。"),
         MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
     return false;
   }
+  lay_board_route(context, route);
+  return true;
+}
+
+void lay_board_route(AppContext& context, const std::vector<Point>& route) {
+  AppState& state = context.state;
   const int focused = state.selected_symbol;
   choose_drawboard_tool(context, {Tool::Wire});
   for (const Point p : route) {
@@ -252,7 +453,6 @@ bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoic
     show_component_panel(context, Board::Drawing, focused);
   }
   render_drawboard(context);
-  return true;
 }
 
 }  // namespace amp

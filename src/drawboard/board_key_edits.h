@@ -28,17 +28,45 @@ bool place_symbol_by_key(AppContext& context, Kind kind);
 
 // The ends of the focused symbol, then those of every other symbol in reading
 // order, as the wire chooser lists them ("G1，电流计，左端"): `part` is the
-// symbol and `hit.anchor` the end's grid point.
+// symbol and `hit.anchor` the end's grid point; then the wires a wire may
+// end on (a T), `part` 0 and `hit.anchor` a grid point of that wire alone
+// ("导线，R1右端—G1上端").
 WireChoices board_wire_choices(const AppState& state, std::size_t symbol);
 
-// The grid points of a wire from `from` to `to` along the grid lines: with
-// as few bends as can be, out of the ends' own symbols, through no symbol's
-// square and bending nowhere that another wire or an end would catch it.
-// Empty when no such path of at most four bends is found.
-std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to);
+// The board's wires by their first points, top to bottom, left to right.
+std::vector<std::size_t> wires_in_reading_order(const AppState& state);
+// What meets at a wire's end point: the symbols' ends there ("R1右端、R2左端"),
+// "接点" where only wires meet, "空端" where nothing does.
+std::string end_words(const AppState& state, Point p);
+// "导线，R1右端—G1上端".
+std::string wire_title(const AppState& state, std::size_t w);
 
-// Lays that wire with the wire tool's presses, the select tool back after.
-// False (the user told) when no route is found.
+// A way for a wire along the grid lines, and what is wrong with it.
+struct BoardRoute {
+  std::vector<Point> points;        // from end to end, one per bend
+  int crossings = 0;                // wires it crosses
+  std::vector<std::string> labels;  // the symbols whose written names it runs over
+  int faults() const { return crossings + static_cast<int>(labels.size()); }
+};
+
+// The ways of a wire from `from` to `to` along the grid lines, best first:
+// out of the ends' own symbols straight, through no symbol's square, along
+// no wire, over no end nor joint it does not join, and bending nowhere that
+// another wire or an end would catch it; ending on a wire at the point of it
+// reached best. Ranked by what is wrong with them, then by bends and length;
+// one of each number of faults and bends. Empty when none of at most four
+// bends is found.
+std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,
+                                          const WireChoice& to);
+// The best of them; empty when there is none.
+std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to);
+// A route as a list of them names it: "2个弯，跨过1条导线，压住R1的名称".
+std::string route_words(const BoardRoute& route);
+
+// Lays the best route with the wire tool's presses, the select tool back
+// after. False (the user told) when no route is found.
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to);
+// Lays that route so, the focus kept on the focused symbol.
+void lay_board_route(AppContext& context, const std::vector<Point>& route);
 
 }  // namespace amp

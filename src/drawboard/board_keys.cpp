@@ -9,15 +9,21 @@
 
 #include "drawboard/board_drag.h"
 #include "drawboard/board_key_edits.h"
+#include "drawboard/board_key_focus.h"
+#include "drawboard/board_key_move.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_settings.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_window_logic.h"
+#include "drawboard/drawboard_controls.h"
 #include "drawboard/symbol_turns.h"
 #include "editing/area_keys.h"
 #include "editing/settings_panel.h"
 #include "editing/wire_chooser.h"
+#include "model/ui_text.h"
+#include "platform/action_names.h"
 #include "platform/canvas.h"
+#include "platform/menu_shortcuts.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 
@@ -37,7 +43,10 @@ constexpr BoardKeyRow kRows[] = {
      0,
      nullptr,
      {QT_TRANSLATE_NOOP("AreaKeys", "Tab（手绘板）"),
-      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到下一个电路符号（从上到下、从左到右），最后一个之后回到第一个")}},
+      QT_TRANSLATE_NOOP(
+          "AreaKeys",
+          "焦点移到下一个电路符号、导线或接点（先是各个符号，再是导线，最后是接点，各自从上到下、"
+          "从左到右），最后一个之后回到第一个")}},
     {Qt::Key_Backtab,
      kShift,
      A::Previous,
@@ -45,7 +54,7 @@ constexpr BoardKeyRow kRows[] = {
      0,
      nullptr,
      {QT_TRANSLATE_NOOP("AreaKeys", "Shift+Tab（手绘板）"),
-      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到上一个电路符号")}},
+      QT_TRANSLATE_NOOP("AreaKeys", "焦点移到上一个电路符号、导线或接点")}},
     {Qt::Key_Left,
      kPlain,
      A::Move,
@@ -53,7 +62,10 @@ constexpr BoardKeyRow kRows[] = {
      0,
      nullptr,
      {QT_TRANSLATE_NOOP("AreaKeys", "方向键（手绘板）"),
-      QT_TRANSLATE_NOOP("AreaKeys", "把焦点所在的电路符号移动一格，如同拖动")}},
+      QT_TRANSLATE_NOOP(
+          "AreaKeys",
+          "把焦点所在的电路符号移动一格，连着的导线跟着它；前面有别的符号、导线或已到边上时不动，"
+          "并说明原因。每按一次是一步，可以撤销")}},
     {Qt::Key_Right, kPlain, A::Move, 1, 0},
     {Qt::Key_Up, kPlain, A::Move, 0, -1},
     {Qt::Key_Down, kPlain, A::Move, 0, 1},
@@ -65,9 +77,10 @@ constexpr BoardKeyRow kRows[] = {
      0,
      nullptr,
      {QT_TRANSLATE_NOOP("AreaKeys", "P 或 Insert（手绘板）"),
-      QT_TRANSLATE_NOOP("AreaKeys",
-                        "放置电路符号：从列表中选一种，它放在焦点所在符号右边的空处（没有焦点时放在左上角），"
-                        "焦点移到新符号上")}},
+      QT_TRANSLATE_NOOP(
+          "AreaKeys",
+          "放置电路符号：从列表中选一种（列表从“电源”开始），它放在离焦点所在符号最近、四周空出两格的"
+          "空处（没有焦点时放在左上角），焦点移到新符号上")}},
     {Qt::Key_Insert, kPlain, A::Place},
     {Qt::Key_BracketRight,
      kPlain,
@@ -87,7 +100,9 @@ constexpr BoardKeyRow kRows[] = {
      0,
      nullptr,
      {QT_TRANSLATE_NOOP("AreaKeys", "W（手绘板）"),
-      QT_TRANSLATE_NOOP("AreaKeys", "连线：从焦点所在符号的一端沿格线连到另一个符号的一端")}},
+      QT_TRANSLATE_NOOP("AreaKeys",
+                        "连线：从焦点所在符号的一端沿格线连到另一个符号的一端，或连到一条导线上（T形连接，"
+                        "带接点）；最好的路线也跨过导线或压住名称时，从几条路线中选一条")}},
     {Qt::Key_R,
      kPlain,
      A::Turn,
@@ -106,6 +121,24 @@ constexpr BoardKeyRow kRows[] = {
      {QT_TRANSLATE_NOOP("AreaKeys", "H 和 V（手绘板）"),
       QT_TRANSLATE_NOOP("AreaKeys", "把焦点所在的电路符号左右翻转或上下翻转")}},
     {Qt::Key_V, kPlain, A::Turn, 0, 0, flip_symbol_up_down},
+    {Qt::Key_Space,
+     kPlain,
+     A::Act,
+     0,
+     0,
+     nullptr,
+     {QT_TRANSLATE_NOOP("AreaKeys", "空格（手绘板）"),
+      QT_TRANSLATE_NOOP("AreaKeys",
+                        "相当于用选择工具双击焦点所在的电路符号：开关闭合或断开，双掷开关扳向左侧（或上侧），"
+                        "滑动变阻器空着的一端隐藏或显示")}},
+    {Qt::Key_Space,
+     kShift,
+     A::ActOtherHalf,
+     0,
+     0,
+     nullptr,
+     {QT_TRANSLATE_NOOP("AreaKeys", "Shift+空格（手绘板）"),
+      QT_TRANSLATE_NOOP("AreaKeys", "相当于双击双掷开关的右半侧（或下半侧）")}},
     {Qt::Key_F2,
      kPlain,
      A::Rename,
@@ -121,7 +154,7 @@ constexpr BoardKeyRow kRows[] = {
      0,
      nullptr,
      {QT_TRANSLATE_NOOP("AreaKeys", "Delete（手绘板）"),
-      QT_TRANSLATE_NOOP("AreaKeys", "删除焦点所在的电路符号")}},
+      QT_TRANSLATE_NOOP("AreaKeys", "删除焦点所在的电路符号或导线")}},
     {Qt::Key_Question,
      kPlain,
      A::Help,
@@ -131,37 +164,60 @@ constexpr BoardKeyRow kRows[] = {
      {QT_TRANSLATE_NOOP("AreaKeys", "?（手绘板）"), QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明")}},
 };
 
-std::string chosen_symbol(const AppState& state) {
-  return state.drawing_components.contains_index(state.selected_symbol)
-             ? state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol)).name
-             : std::string();
+// What the board's menu items and tool-bar buttons with keys do, by their
+// names; the keys are the shortcut table's, which binds them.
+struct CommandHelpRow {
+  std::string_view item;
+  const char* what;
+};
+constexpr CommandHelpRow kCommandHelp[] = {
+    {action_names::kUndo, QT_TRANSLATE_NOOP("AreaKeys", "撤销手绘图的上一步（方向键每按一次是一步）")},
+    {action_names::kRedo, QT_TRANSLATE_NOOP("AreaKeys", "重做手绘图刚撤销的一步")},
+    {action_names::kNewDrawing, QT_TRANSLATE_NOOP("AreaKeys", "开始新的手绘")},
+    {action_names::kOpenDrawing, QT_TRANSLATE_NOOP("AreaKeys", "打开手绘文件")},
+    {action_names::kSaveDrawing, QT_TRANSLATE_NOOP("AreaKeys", "保存手绘文件")},
+    {action_names::kSaveAs, QT_TRANSLATE_NOOP("AreaKeys", "把手绘图另存为其他文件")},
+    {action_names::kPrint, QT_TRANSLATE_NOOP("AreaKeys", "打印手绘图")},
+    {action_names::kCloseDrawboard, QT_TRANSLATE_NOOP("AreaKeys", "关闭手绘板")},
+    {action_names::kHelp, QT_TRANSLATE_NOOP("AreaKeys", "打开使用帮助")},
+};
+
+// What the focused item is known by, "" for none.
+std::string focused_title(const AppState& state) {
+  const std::optional<BoardItem> item = focused_board_item(state);
+  return item ? board_item_title(state, *item) : std::string();
 }
 
-// A screen reader hears of the symbol the keys come to, not again of the one they stay on.
-void focus_symbol(AppContext& context, std::size_t i) {
-  const std::string was = chosen_symbol(context.state);
-  context.state.selected_symbol = static_cast<int>(i);
+// A screen reader hears of the item the keys come to, not again of the one they stay on.
+void focus_item(AppContext& context, const BoardItem& item) {
+  const std::string was = focused_title(context.state);
+  set_board_focus(context.state, item);
   context.state.drawing_focused = true;
-  show_component_panel(context, Board::Drawing, static_cast<int>(i));
+  if (item.kind == BoardItemKind::Symbol)
+    show_component_panel(context, Board::Drawing, static_cast<int>(item.index));
+  else
+    clear_symbol_panel(context);
   render_drawboard(context);
   if (AreaReader* reader = context.widgets.board_reader;
-      reader != nullptr && chosen_symbol(context.state) != was)
+      reader != nullptr && focused_title(context.state) != was)
     reader->focus_moved();
 }
 
-// The board's window has no other stop for Tab: past the last symbol it
-// comes round to the first.
+void focus_symbol(AppContext& context, std::size_t i) { focus_item(context, {BoardItemKind::Symbol, i}); }
+
+// The board's window has no other stop for Tab: past the last item it comes
+// round to the first.
 void step(AppContext& context, bool forward) {
-  const std::vector<std::size_t> order = symbols_in_reading_order(context.state);
+  const std::vector<BoardItem> order = board_items_in_reading_order(context.state);
   if (order.empty()) return;
-  const auto here =
-      std::find(order.begin(), order.end(), static_cast<std::size_t>(context.state.selected_symbol));
+  const std::optional<BoardItem> focused = focused_board_item(context.state);
+  const auto here = focused ? std::find(order.begin(), order.end(), *focused) : order.end();
   std::size_t place = static_cast<std::size_t>(here - order.begin());
   if (here == order.end())
     place = forward ? 0 : order.size() - 1;
   else
     place = forward ? (place + 1) % order.size() : (place + order.size() - 1) % order.size();
-  focus_symbol(context, order[place]);
+  focus_item(context, order[place]);
 }
 
 // The tools in the order the keys go through them: the radios, then the palette.
@@ -179,25 +235,45 @@ void step_tool(AppContext& context, bool forward) {
   press_drawboard_tool_control(context, tools[next]);
 }
 
-// The select tool's drag from the middle of the symbol's square by whole cells.
-void drag_symbol(AppContext& context, std::size_t i, int dx, int dy) {
-  AppState& state = context.state;
-  if (state.drawing_tool.tool != Tool::Select) drawboard_select_tool_reset(context);
-  const Point at = symbol_pixel(state, i);
-  const int x = at.x + state.grid_cell_width, y = at.y + state.grid_cell_height;
-  const int to_x = x + dx * state.grid_cell_width, to_y = y + dy * state.grid_cell_height;
-  handle_drawboard_press(context, x, y);
-  handle_drawboard_move(context, to_x, to_y);
-  handle_drawboard_release(context, to_x, to_y);
+// Why a key did nothing: in the hint box, and to a screen reader after the key.
+void tell(AppContext& context, const std::string& why) {
+  if (context.drawboard != nullptr) context.drawboard->set_hint(why);
+  if (AreaReader* reader = context.widgets.board_reader) reader->end_next_confirmation(why);
 }
 
-void delete_symbol(AppContext& context, std::size_t i) {
-  const std::vector<std::size_t> before = symbols_in_reading_order(context.state);
+// The arrow keys' move: the symbol goes one cell with its wires, or stays and the user hears why.
+void move_symbol(AppContext& context, std::size_t i, int dx, int dy) {
+  AppState& state = context.state;
+  if (state.drawing_tool.tool != Tool::Select) drawboard_select_tool_reset(context);
+  if (const std::string why = move_symbol_by_key(state, i, dx, dy); !why.empty()) tell(context, why);
+  focus_symbol(context, i);
+}
+
+void act_on_symbol(AppContext& context, std::size_t i, bool first_half) {
+  if (context.state.drawing_tool.tool != Tool::Select) drawboard_select_tool_reset(context);
+  if (!double_click_symbol(context, i, first_half, first_half))
+    tell(context,
+         with_args(ui_text("AreaKeys", "空格对%1不起作用"), {context.state.drawing_components.at(i).name}));
+  focus_symbol(context, i);
+}
+
+// Delete on a symbol or a wire: it goes, and the focus to the item that came after it.
+void delete_item(AppContext& context, const BoardItem& item) {
+  if (item.kind == BoardItemKind::Junction) {
+    tell(context, ui_text("BoardKeys", "接点不能删除：把焦点移到连着它的导线上再删除导线。"));
+    return;
+  }
+  const std::vector<BoardItem> before = board_items_in_reading_order(context.state);
   const std::size_t place =
-      static_cast<std::size_t>(std::find(before.begin(), before.end(), i) - before.begin());
-  delete_drawing_symbol(context, i);
-  const std::vector<std::size_t> after = symbols_in_reading_order(context.state);
-  if (!after.empty()) focus_symbol(context, after[std::min(place, after.size() - 1)]);
+      static_cast<std::size_t>(std::find(before.begin(), before.end(), item) - before.begin());
+  if (item.kind == BoardItemKind::Symbol) {
+    delete_drawing_symbol(context, item.index);
+  } else {
+    erase_drawing_wire(context.state, item.index);
+    render_drawboard(context);
+  }
+  const std::vector<BoardItem> after = board_items_in_reading_order(context.state);
+  if (!after.empty()) focus_item(context, after[std::min(place, after.size() - 1)]);
 }
 
 }  // namespace
@@ -216,6 +292,10 @@ std::span<const KeyHelpRow> board_key_help() {
     std::vector<KeyHelpRow> listed;
     for (const BoardKeyRow& row : kRows)
       if (*row.help.keys != '\0') listed.push_back(row.help);
+    // The window's keys as its menu items and tool bar take them.
+    for (const CommandHelpRow& command : kCommandHelp)
+      for (const MenuShortcut& shortcut : menu_shortcuts())
+        if (shortcut.item == command.item) listed.push_back({shortcut.keys.data(), command.what});
     return listed;
   }();
   return rows;
@@ -230,21 +310,21 @@ void run_board_key(AppContext& context, DrawboardCommands& commands, const Board
     case A::NextTool:
     case A::PreviousTool:
       return step_tool(context, row.action == A::NextTool);
+    case A::Delete:
+      if (const std::optional<BoardItem> item = focused_board_item(state)) delete_item(context, *item);
+      return;
     default:
       break;
   }
   if (!state.drawing_components.contains_index(state.selected_symbol)) return;
   const auto i = static_cast<std::size_t>(state.selected_symbol);
   switch (row.action) {
-    case A::Move: {
-      const std::string name = state.drawing_components.at(i).name;
-      drag_symbol(context, i, row.dx, row.dy);
-      if (const std::size_t moved = position_named(state.drawing_components, name); moved != 0)
-        focus_symbol(context, moved);
+    case A::Move:
+      move_symbol(context, i, row.dx, row.dy);
       break;
-    }
-    case A::Delete:
-      delete_symbol(context, i);
+    case A::Act:
+    case A::ActOtherHalf:
+      act_on_symbol(context, i, row.action == A::Act);
       break;
     case A::Turn:
       row.turn(context);
@@ -259,15 +339,30 @@ void run_board_key(AppContext& context, DrawboardCommands& commands, const Board
 }
 
 void draw_board_focus_ring(const AppState& state, Canvas& canvas) {
-  if (!state.drawing_focused || !state.drawing_components.contains_index(state.selected_symbol)) return;
-  const Point at = symbol_pixel(state, static_cast<std::size_t>(state.selected_symbol));
-  const int l = at.x - 2, t = at.y - 2, r = at.x + 2 * state.grid_cell_width + 2,
-            b = at.y + 2 * state.grid_cell_height + 2;
-  const int xy[] = {l, t, r, t, r, b, l, b, l, t};
+  const std::optional<BoardItem> item = focused_board_item(state);
+  if (!state.drawing_focused || !item) return;
+  std::vector<int> xy;
+  if (item->kind == BoardItemKind::Symbol) {
+    const Point at = symbol_pixel(state, item->index);
+    const int l = at.x - 2, t = at.y - 2, r = at.x + 2 * state.grid_cell_width + 2,
+              b = at.y + 2 * state.grid_cell_height + 2;
+    xy = {l, t, r, t, r, b, l, b, l, t};
+  } else if (item->kind == BoardItemKind::Wire) {
+    // The wire drawn over in the ring's colour.
+    for (const Point p : state.drawing_wires.at(item->index).points) {
+      const Point at = grid_point_pixel(state, p);
+      xy.insert(xy.end(), {at.x, at.y});
+    }
+  } else {
+    const Point at = grid_point_pixel(state, state.drawing_junction_nodes.at(item->index).point);
+    constexpr int kHalf = 7;
+    const int l = at.x - kHalf, t = at.y - kHalf, r = at.x + kHalf, b = at.y + kHalf;
+    xy = {l, t, r, t, r, b, l, b, l, t};
+  }
   const int pen = canvas.pen_width(), colour = canvas.pen_colour();
   canvas.set_pen_width(2);
   canvas.set_pen_colour(rgb_colour(0, 70, 200));
-  canvas.polyline(xy, 5);
+  canvas.polyline(xy.data(), static_cast<int>(xy.size() / 2));
   canvas.set_pen_width(pen);
   canvas.set_pen_colour(colour);
 }
@@ -303,14 +398,14 @@ void BoardKeyHook::place_from_list() {
   QMenu menu(canvas());
   menu.setObjectName(QStringLiteral("放置电路符号"));
   menu.setTitle(qui("BoardKeys", "放置电路符号"));
-  QAction* active = nullptr;
   for (const PaletteTool& tool : kDrawingTools) {
     if (tool.tool.tool != Tool::Place) continue;
     QAction* action = menu.addAction(qui("Controls", tool.caption));
     action->setData(static_cast<int>(tool.tool.kind));
-    if (tool.tool == context_.state.drawing_tool) active = action;
   }
-  if (active != nullptr) menu.setActiveAction(active);
+  // Always on the first symbol, so that the same keys choose the same symbol.
+  QAction* active = menu.actions().front();
+  menu.setActiveAction(active);
   const AppState& state = context_.state;
   const Point at = state.drawing_components.contains_index(state.selected_symbol)
                        ? symbol_pixel(state, static_cast<std::size_t>(state.selected_symbol))
@@ -328,15 +423,30 @@ void BoardKeyHook::open_wire_chooser() {
   if (choices.own.empty() || choices.others.empty()) return;
   WireChooser chooser(choices, canvas()->window());
   if (chooser.exec() != QDialog::Accepted || chooser.from_row() < 0 || chooser.to_row() < 0) return;
-  lay_board_wire(context_, choices.own[static_cast<std::size_t>(chooser.from_row())],
-                 choices.others[static_cast<std::size_t>(chooser.to_row())]);
+  const WireChoice& from = choices.own[static_cast<std::size_t>(chooser.from_row())];
+  const WireChoice& to = choices.others[static_cast<std::size_t>(chooser.to_row())];
+  const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
+  if (routes.empty() || routes.front().faults() == 0 || routes.size() == 1) {
+    lay_board_wire(context_, from, to);
+    return;
+  }
+  // The best way crosses a wire or runs over a name: the user chooses.
+  QMenu menu(canvas());
+  menu.setObjectName(QStringLiteral("选择导线路线"));
+  menu.setTitle(qui("BoardKeys", "选择导线路线"));
+  for (std::size_t k = 0; k < routes.size(); ++k)
+    menu.addAction(QString::fromStdString(route_words(routes[k])))->setData(static_cast<int>(k));
+  menu.setActiveAction(menu.actions().front());
+  const Point at = symbol_pixel(state, static_cast<std::size_t>(state.selected_symbol));
+  if (const QAction* chosen = menu.exec(canvas()->mapToGlobal(QPoint(at.x, at.y)), menu.actions().front()))
+    lay_board_route(context_, routes[static_cast<std::size_t>(chosen->data().toInt())].points);
 }
 
 // Tab brings the focus to the first symbol, Shift+Tab to the last.
 void BoardKeyHook::focus_in(Qt::FocusReason reason) {
-  const std::vector<std::size_t> order = symbols_in_reading_order(context_.state);
+  const std::vector<BoardItem> order = board_items_in_reading_order(context_.state);
   if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && !order.empty()) {
-    focus_symbol(context_, reason == Qt::TabFocusReason ? order.front() : order.back());
+    focus_item(context_, reason == Qt::TabFocusReason ? order.front() : order.back());
     return;
   }
   context_.state.drawing_focused = true;

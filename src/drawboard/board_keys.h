@@ -27,6 +27,8 @@ enum class BoardKeyAction {
   PreviousTool,  // the one before
   Wire,          // the chooser of a wire from one of the symbol's ends
   Turn,          // a panel command that turns or mirrors the symbol
+  Act,           // the select tool's double click on the symbol's left or upper half
+  ActOtherHalf,  // on its right or lower half
   Rename,        // the panel's name field: the parameter dialog
   Help,          // the board's keys in one dialog
 };

@@ -11,8 +11,8 @@
 #include "model/numbers.h"
 #include "model/services.h"
 #include "model/type_keys.h"
-#include "platform/app_state.h"
 #include "model/ui_text.h"
+#include "platform/app_state.h"
 
 namespace amp {
 
@@ -85,10 +85,7 @@ void press_delete(AppContext& context, int x, int y) {
     state.drawing_annotations.erase(static_cast<std::size_t>(n));
   } else if (const std::optional<Point> p = snap_to_grid(state, x, y);
              p && find_drawing_wire_at_point(state, *p).wire != 0) {
-    const std::size_t w = find_drawing_wire_at_point(state, *p).wire;
-    const int number = state.drawing_wires.at(w).number;
-    junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
-    state.drawing_wires.erase(w);
+    erase_drawing_wire(state, find_drawing_wire_at_point(state, *p).wire);
   } else if (const int i = hit_test_symbol(state, x, y, 0); i > 0) {
     return delete_drawing_symbol(context, static_cast<std::size_t>(i));
   } else {
@@ -161,6 +158,12 @@ void press_select(AppContext& context, int x, int y) {
 
 }  // namespace
 
+void erase_drawing_wire(AppState& state, std::size_t w) {
+  const int number = state.drawing_wires.at(w).number;
+  junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
+  state.drawing_wires.erase(w);
+}
+
 void erase_symbol(AppState& state, std::size_t i) {
   detach_symbol_terminals(state, i);
   // The board holds one power source: once it is gone, a new one may be placed.
@@ -169,8 +172,9 @@ void erase_symbol(AppState& state, std::size_t i) {
 }
 
 Point grid_point_pixel(const AppState& state, Point grid) {
-  return {saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_x, grid.x, state.grid_cell_width))),
-          saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_y, grid.y, state.grid_cell_height)))};
+  return {
+      saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_x, grid.x, state.grid_cell_width))),
+      saturate_to_int(static_cast<double>(line_pixel(state.grid_origin_y, grid.y, state.grid_cell_height)))};
 }
 
 Point symbol_pixel(const AppState& state, std::size_t i) {

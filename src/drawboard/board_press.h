@@ -24,6 +24,9 @@ Point symbol_pixel(const AppState& state, std::size_t i);
 // What the delete tool does to symbol i: it goes, with its terminals, and the board is drawn again.
 void delete_drawing_symbol(AppContext& context, std::size_t i);
 
+// What the delete tool does to wire w: it goes, and its number from the junction nodes.
+void erase_drawing_wire(AppState& state, std::size_t w);
+
 // Removes symbol i with its terminals from the junction nodes.
 void erase_symbol(AppState& state, std::size_t i);
 

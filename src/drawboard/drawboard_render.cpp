@@ -290,20 +290,42 @@ const LabelGroup* label_group(int code) {
 
 bool code_shows_label(int code) { return label_group(code) != nullptr; }
 
-void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
+namespace {
+
+// Where symbol i's name is written from its square's top-left pixel (x, y),
+// in the names' font, which it sets; nothing for a code that shows no name.
+std::optional<Point> label_origin(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
   const ComponentRecord& symbol = state.drawing_components.at(index);
   const int code = symbol.word19;
   const LabelGroup* group = label_group(code);
-  if (group == nullptr) return;
+  if (group == nullptr) return std::nullopt;
   CanvasFont font = canvas.font();
   font.face = "宋体";
   font.italic = font.underline = font.strike_out = false;
   canvas.set_font(font);
-  canvas.set_text_colour(kBlack);
   const bool inside = name_fits_circle(state, symbol) && holds(group->circle_codes, code);
-  draw_label_with_subscript(canvas, symbol.label, board_label_style(symbol.label_ascii),
-                            x + (inside ? kCircleLabelDx : group->dx),
-                            y + (inside ? kCircleLabelDy : group->dy));
+  return Point{x + (inside ? kCircleLabelDx : group->dx), y + (inside ? kCircleLabelDy : group->dy)};
+}
+
+}  // namespace
+
+void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
+  const std::optional<Point> at = label_origin(state, canvas, index, x, y);
+  if (!at) return;
+  canvas.set_text_colour(kBlack);
+  const ComponentRecord& symbol = state.drawing_components.at(index);
+  draw_label_with_subscript(canvas, symbol.label, board_label_style(symbol.label_ascii), at->x, at->y);
+}
+
+std::optional<LabelBox> drawboard_label_box(const GlobalState& state, Canvas& canvas, std::size_t index,
+                                            int x, int y) {
+  if (state.drawing_names_visible != 1) return std::nullopt;
+  const CanvasFont font = canvas.font();
+  const std::optional<Point> at = label_origin(state, canvas, index, x, y);
+  canvas.set_font(font);
+  if (!at) return std::nullopt;
+  const ComponentRecord& symbol = state.drawing_components.at(index);
+  return label_box(canvas, symbol.label, board_label_style(symbol.label_ascii), at->x, at->y);
 }
 
 void draw_symbol_strokes(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {

@@ -5,6 +5,9 @@
 // and, on top, the arrow being drawn and the item being dragged.
 
 #include <cstddef>
+#include <optional>
+
+#include "view/labels.h"
 
 namespace amp {
 
@@ -31,6 +34,10 @@ void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t i
 bool code_shows_label(int code);
 // The label of symbol `index` for a square at (x, y).
 void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y);
+// The box that name covers on `canvas` (whose font stays); nothing while no
+// name is written beside the symbol.
+std::optional<LabelBox> drawboard_label_box(const GlobalState& state, Canvas& canvas, std::size_t index,
+                                            int x, int y);
 // The 2-px stubs that join symbol `index`'s picture to the grid lines at its terminals.
 void draw_symbol_strokes(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y);
 // One wire segment between grid points a and b in the current pen.

@@ -90,7 +90,10 @@ bool wire_inside_square(const WireRecord& wire, const std::array<Point, 5>& poin
   return false;
 }
 
-void join_neighbouring_terminals(GlobalState& state, std::size_t i, const SymbolTerminals& names) {
+}  // namespace
+
+void join_symbol_neighbours(GlobalState& state, std::size_t i) {
+  const SymbolTerminals names = symbol_terminal_names(state, i);
   const ComponentRecord& symbol = state.drawing_components.at(i);
   const long long c = symbol.x, r = symbol.y;
   const int column = symbol.x, row = symbol.y;
@@ -111,6 +114,8 @@ void join_neighbouring_terminals(GlobalState& state, std::size_t i, const Symbol
     }
   }
 }
+
+namespace {
 
 // The drawing's text with its junction nodes in one order (by point) and
 // each node's members sorted: two drawings joined alike give the same one.
@@ -292,7 +297,7 @@ void attach_symbol_terminals(GlobalState& state, std::size_t i) {
   state.drawing_wires = std::move(kept);
   for (int number : removed) junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
 
-  join_neighbouring_terminals(state, i, names);
+  join_symbol_neighbours(state, i);
 }
 
 void detach_symbol_terminals(GlobalState& state, std::size_t i) {

@@ -56,6 +56,8 @@ void attach_terminal_to_drawing_wire(GlobalState& state, int extra_starting_wire
 // Joins symbol i's terminals at their points to wires, junction nodes and the
 // terminals of other symbols, and removes wires lying inside its square.
 void attach_symbol_terminals(GlobalState& state, std::size_t i);
+// Joins symbol i's terminals to those of the symbols whose squares touch its own.
+void join_symbol_neighbours(GlobalState& state, std::size_t i);
 // Removes symbol i's terminal texts from every junction node.
 void detach_symbol_terminals(GlobalState& state, std::size_t i);
 

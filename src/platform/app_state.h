@@ -66,6 +66,10 @@ struct AppState : GlobalState {
   AreaFocus area_rest;
   bool area_focused = false;
   bool drawing_focused = false;  // the hand-drawing board's canvas holds the focus: its symbol's ring shows
+  // The hand-drawing board's keys on a wire (its number) or on a junction
+  // dot (its grid point) rather than on a symbol (the selected one).
+  int drawing_focused_wire = 0;
+  std::optional<Point> drawing_focused_junction;
   bool key_move_burst = false;
   int key_knob = 1;
   // The value the parameter dialog's field starts with: what the panel's

@@ -12,6 +12,7 @@
 
 #include "app/keyboard_gestures.h"
 #include "drawboard/board_key_edits.h"
+#include "drawboard/board_key_focus.h"
 #include "drawboard/drawboard_fixture.h"
 #include "drawboard/drawboard_window.h"
 #include "drawboard/symbol_codes.h"
@@ -81,9 +82,9 @@ struct BoardByKeys {
     back_to_board();
     ASSERT_EQ(w.state.drawing_components.size(), before + 1) << caption;
   }
-  // Tab round the symbols to the one named.
+  // Tab round the symbols, wires and junctions to the symbol named.
   void focus_on(const std::string& name) {
-    for (std::size_t k = 0; k <= w.state.drawing_components.size(); ++k) {
+    for (std::size_t k = 0; k <= board_items_in_reading_order(w.state).size(); ++k) {
       if (focused() != 0 && w.state.drawing_components.at(focused()).name == name) return;
       key(Qt::Key_Tab);
     }
@@ -99,8 +100,15 @@ struct BoardByKeys {
   }
   // W on `from`: ↓ to its end in the first list, Enter, ↓ to the far end, Enter.
   void wire(const std::string& from, const char* from_end, const std::string& to, const char* to_end) {
+    wire_to(from, from_end, title(to, to_end), 1);
+  }
+  // The same onto the wire laid last: a T, which splits that wire in two.
+  void wire_onto_last(const std::string& from, const char* from_end) {
+    wire_to(from, from_end, wire_title(w.state, w.state.drawing_wires.size()), 2);
+  }
+  void wire_to(const std::string& from, const char* from_end, const std::string& far, std::size_t more) {
     focus_on(from);
-    const std::string wanted[] = {title(from, from_end), title(to, to_end)};
+    const std::string wanted[] = {title(from, from_end), far};
     when_dialog_shows([=](QWidget* chooser) {
       const char* lists[] = {control_names::kWireFromList, control_names::kWireToList};
       for (int n = 0; n < 2; ++n) {
@@ -116,7 +124,7 @@ struct BoardByKeys {
     const std::size_t before = w.state.drawing_wires.size();
     key(Qt::Key_W);
     back_to_board();
-    EXPECT_EQ(w.state.drawing_wires.size(), before + 1) << from << from_end << " to " << to << to_end;
+    EXPECT_EQ(w.state.drawing_wires.size(), before + more) << from << from_end << " to " << far;
   }
   // F2, the new name typed over the old one, Enter.
   void rename(const char* label) {
@@ -280,6 +288,29 @@ TEST(BoardByKeys, TheBoardsDescriptionIsNotReadAgainAsADialogOrAListCloses) {
   }
 }
 
+// P's list starts on its first symbol every time, so that the same keys
+// always choose the same symbol.
+TEST(BoardByKeys, PsListStartsOnItsFirstSymbolEveryTime) {
+  BoardByKeys b;
+  b.open();
+  for (const bool place : {true, true, false}) {
+    QString starts_on;
+    when_dialog_shows([&](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      starts_on = menu->activeAction() != nullptr ? menu->activeAction()->text() : QString();
+      press(menu, Qt::Key_Down);
+      QTimer::singleShot(0, menu, [menu, place] { press(menu, place ? Qt::Key_Return : Qt::Key_Escape); });
+    });
+    b.key_from_loop(Qt::Key_P);
+    b.back_to_board();
+    EXPECT_EQ(starts_on, qui("Controls", "电源"));
+  }
+  ASSERT_EQ(b.state().drawing_components.size(), 2u);
+  EXPECT_EQ(b.state().drawing_components.at(1).kind, b.state().drawing_components.at(2).kind)
+      << "P, Down, Enter placed the same symbol twice";
+}
+
 TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
   BoardByKeys b;
   b.open();
@@ -315,14 +346,17 @@ TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
   EXPECT_EQ(at("电源1"), (Point{6, 12}));
   EXPECT_TRUE(b.joints().empty()) << "nothing touches";
 
-  b.wire("电阻1", "右端", g, "上端");
-  b.wire(g, "上端", "电阻2", "左端");
-  b.wire("电阻3", "右端", g, "下端");
-  b.wire(g, "下端", "电阻4", "左端");
+  // The three-way joints are T's on the wires, each with its dot.
+  b.wire("电阻1", "右端", "电阻2", "左端");
+  b.wire_onto_last(g, "上端");
+  b.wire("电阻3", "右端", "电阻4", "左端");
+  b.wire_onto_last(g, "下端");
   b.wire("电阻1", "左端", "电阻3", "左端");
+  b.wire_onto_last("电源1", "左端");
   b.wire("电阻2", "右端", "电阻4", "右端");
-  b.wire("电源1", "左端", "电阻3", "左端");
-  b.wire("电源1", "右端", "电阻4", "右端");
+  b.wire_onto_last("电源1", "右端");
+  for (const JunctionNodeRecord& node : b.state().drawing_junction_nodes)
+    EXPECT_TRUE(node.dot == 0 || node.terminals.empty()) << "no dot on a symbol's end";
   b.focus_on(g);
   b.rename("G");
   EXPECT_EQ(b.state().drawing_components.at(b.focused()).label, "G");

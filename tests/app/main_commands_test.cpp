@@ -131,7 +131,7 @@ TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
   // A window that does not exist gives no picture: nothing is written.
   controls.canvas = Picture();
   services.dialog_answers.push_back("/p/f.bmp");
-  save_canvas_picture(context, PictureSource::HandDrawing);
+  save_canvas_picture(context, PictureSource::Diagram);
   EXPECT_EQ(services.files.count("/p/f.bmp"), 0u);
   EXPECT_EQ(services.message_boxes.back().text, "无法保存图片文件：/p/f.bmp\r\n无法生成图片");
 }

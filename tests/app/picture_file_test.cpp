@@ -17,6 +17,7 @@
 #include "model/circuit_file.h"
 #include "platform/image_canvas.h"
 #include "platform/painter_canvas.h"
+#include "platform/print_page.h"
 #include "recording_controls.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"

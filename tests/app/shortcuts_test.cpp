@@ -24,6 +24,7 @@
 #include "app/file_commands.h"
 #include "app/main_window.h"
 #include "assets/help_document.h"
+#include "drawboard/drawboard_picture.h"
 #include "drawboard/drawboard_window.h"
 #include "model/circuit_file.h"
 #include "model/part_identity.h"
@@ -219,8 +220,9 @@ TEST_F(ShortcutFixture, BoardKeysRunTheBoardsCommands) {
     type_keys(board, control_names::kNameField, press.keys);
     press.reached(services, state);
   }
-  // The drawing is what was printed, not the experiment.
-  EXPECT_EQ(printed, board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas))->size());
+  // The drawing is what was printed, not the experiment, as the command line exports it.
+  const CanvasDrawing drawing = drawboard_drawing(state);
+  EXPECT_EQ(printed, QSize(drawing.width, drawing.height));
   // A new drawing replaces a drawn symbol once the user declines to save it.
   QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
   const QPoint grid_point(state.grid_origin_x + 3 * 30, state.grid_origin_y + 3 * 30);
@@ -333,6 +335,13 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
     for (const auto& [keys, menu] : {std::pair{"Alt+H", "帮助(&H)"}, std::pair{"Alt+F", "文件(&F)"}}) {
       type_keys(owner, control_names::kNameField, keys);
       EXPECT_EQ(open_menu(), QString::fromUtf8(menu)) << keys;
+      press("Esc");
+    }
+    // And from the board's canvas, where its own keys are taken first.
+    if (QWidget* canvas = owner->findChild<QWidget*>(qstr(control_names::kDrawingCanvas))) {
+      canvas->setFocus();
+      QTest::keyClick(canvas, Qt::Key_F, Qt::AltModifier);
+      EXPECT_EQ(open_menu(), QStringLiteral("文件(&F)")) << "Alt+F on the canvas";
       press("Esc");
     }
   }

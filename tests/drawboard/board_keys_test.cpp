@@ -10,14 +10,18 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board_controls_double.h"
-#include "drawboard_fixture.h"
 #include "drawboard/board_key_edits.h"
+#include "drawboard/board_menus.h"
 #include "drawboard/board_press.h"
+#include "drawboard/drawboard_window_controls.h"
 #include "drawboard/symbol_codes.h"
+#include "drawboard_fixture.h"
 #include "model/dialog_kind.h"
+#include "platform/menu_shortcuts.h"
 
 namespace amp {
 namespace {
@@ -110,14 +114,86 @@ TEST(BoardKeys, EachKeyDoesWhatItsRowSays) {
   }
 }
 
-// Every key is in the help, and each help row names a key of the table.
+// Space is the select tool's double click on the focused symbol, Shift+Space
+// on its other half: a switch closes and opens, a double-throw switch is
+// thrown either way, a rheostat with one end wired hides its free end.
+TEST(BoardKeys, SpaceDoesTheDoubleClick) {
+  test::BoardBench board;
+  for (const auto& [kind, column, row] : {std::tuple{Kind::Switch, 3, 3},
+                                          {Kind::DoubleThrowSwitch, 9, 3},
+                                          {Kind::Rheostat, 3, 9},
+                                          {Kind::Lamp, 9, 9}}) {
+    choose_drawboard_tool(board.context, placing(kind));
+    handle_drawboard_press(board.context, 40 + 30 * column, 41 + 30 * row);
+  }
+  drawboard_select_tool_reset(board.context);
+  ASSERT_EQ(board.state.drawing_components.size(), 4u);
+  const auto press = [&](std::size_t focused, const char* keys) {
+    board.state.selected_symbol = static_cast<int>(focused);
+    const int combined = QKeySequence(QString::fromLatin1(keys))[0].toCombined();
+    run_board_key(board.context, board.commands,
+                  *board_key_row(combined & ~Qt::KeyboardModifierMask, combined & Qt::KeyboardModifierMask));
+    return board.state.drawing_components.at(focused).word19;
+  };
+  const auto code = [&](std::size_t i) { return board.state.drawing_components.at(i).word19; };
+  const auto contact = [&](std::size_t i) { return orientation_code_class(code(i)); };
+  const int open = contact(1);
+  press(1, "Space");
+  EXPECT_NE(contact(1), open) << "closed";
+  press(1, "Space");
+  EXPECT_EQ(contact(1), open) << "open again";
+  press(2, "Space");
+  const int thrown = contact(2);
+  press(2, "Shift+Space");
+  EXPECT_NE(contact(2), thrown) << "thrown the other way";
+  EXPECT_NE(contact(2), 0);
+  // The rheostat's right end wired to the lamp: Space hides the free left end.
+  const WireChoices choices = board_wire_choices(board.state, 3);
+  const auto lamp = std::find_if(choices.others.begin(), choices.others.end(),
+                                 [](const WireChoice& c) { return c.part == 4; });
+  ASSERT_NE(lamp, choices.others.end());
+  ASSERT_TRUE(lay_board_wire(board.context, choices.own.at(1), *lamp));
+  const int shown = code(3);
+  press(3, "Space");
+  EXPECT_NE(code(3), shown);
+  press(3, "Space");
+  EXPECT_EQ(code(3), shown) << "and shows it again";
+  // A symbol a double click leaves alone: the user hears so.
+  press(4, "Space");
+  EXPECT_EQ(board.controls.hint, "空格对" + board.state.drawing_components.at(4).name + "不起作用");
+}
+
+// Every key is in the help, first those of the table, in its order.
 TEST(BoardKeys, TheHelpListsEveryRowOnce) {
-  std::size_t listed = 0;
-  for (const BoardKeyRow& row : board_key_rows()) listed += *row.help.keys != '\0' ? 1 : 0;
-  EXPECT_EQ(board_key_help().size(), listed);
+  std::vector<std::string> listed, helped;
+  for (const BoardKeyRow& row : board_key_rows())
+    if (*row.help.keys != '\0') listed.push_back(row.help.keys);
+  for (const KeyHelpRow& row : board_key_help()) helped.push_back(row.keys);
+  ASSERT_GE(helped.size(), listed.size());
+  EXPECT_EQ(std::vector<std::string>(helped.begin(), helped.begin() + static_cast<long>(listed.size())),
+            listed);
   EXPECT_EQ(board_key_rows().front().help.keys, std::string("Tab（手绘板）"));
   for (const BoardKeyRow& row : board_key_rows())
     EXPECT_EQ(board_key_row(row.key, row.modifiers), &row) << "no key is bound twice";
+}
+
+// The help lists the window's keys as the menu items and tool-bar buttons
+// are bound to them: every one of the board's with a key, with that key.
+TEST(BoardKeys, TheHelpListsTheWindowsKeysFromTheirTable) {
+  std::vector<std::string_view> items;
+  for (const BoardMenuItem& item : kBoardMenuItems) items.push_back(item.name);
+  for (const BoardToolbarButton& button : drawboard_toolbar_buttons()) items.push_back(button.name);
+  std::size_t keyed = 0;
+  for (const MenuShortcut& shortcut : menu_shortcuts()) {
+    if (std::find(items.begin(), items.end(), shortcut.item) == items.end()) continue;
+    ++keyed;
+    const auto help = board_key_help();
+    EXPECT_NE(std::find_if(help.begin(), help.end(),
+                           [&](const KeyHelpRow& row) { return shortcut.keys == row.keys; }),
+              help.end())
+        << shortcut.keys;
+  }
+  EXPECT_GE(keyed, 9u) << "Ctrl+Z, Y, N, O, S, Shift+S, P, Q and F1";
 }
 
 // Insert's choice goes to a free square right of the focused symbol, two
