@@ -60,8 +60,7 @@ constexpr std::array<LabelGroup, 6> kLabelGroups{{
     {{15, 16, 17, 26, 28, 31, 55, 56}, 40, 20, {}},
     {{18, 19, 20, 24, 32, 57, 58}, 0, 20, {}},
 }};
-constexpr int kCircleLabelDx = 22;
-constexpr int kCircleLabelDy = 20;
+constexpr int kCircleCentre = 30;  // a meter's or motor's circle, from its square's corner
 
 template <std::size_t N>
 bool holds(const std::array<int, N>& codes, int code) {
@@ -303,8 +302,13 @@ std::optional<Point> label_origin(const GlobalState& state, Canvas& canvas, std:
   font.face = "宋体";
   font.italic = font.underline = font.strike_out = false;
   canvas.set_font(font);
-  const bool inside = name_fits_circle(state, symbol) && holds(group->circle_codes, code);
-  return Point{x + (inside ? kCircleLabelDx : group->dx), y + (inside ? kCircleLabelDy : group->dy)};
+  if (!(name_fits_circle(state, symbol) && holds(group->circle_codes, code)))
+    return Point{x + group->dx, y + group->dy};
+  // Inside the circle the name, with its subscript, is centred on the circle's
+  // middle, clear of its ring.
+  const LabelBox box = label_box(canvas, symbol.label, board_label_style(symbol.label_ascii), 0, 0);
+  return Point{x + kCircleCentre - (box.left + box.right) / 2,
+               y + kCircleCentre - (box.top + box.bottom) / 2};
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "drawboard_fixture.h"
 #include "platform/app_state.h"
+#include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
+#include "view/annotation_editing.h"
 
 namespace amp {
 namespace {
@@ -253,7 +256,7 @@ TEST_F(BoardRender, MeterNamesGoInsideTheCircleOrBesideIt) {
   const Case cases[] = {
       {"A", 1, 1, 1, {{39, 101, 102}}, {}, {}},               // the picture's own letter
       {"B", 1, 1, 1, {{61, 101, 102}}, {"B"}, {{122, 118}}},  // another letter over a blank circle
-      {"A1", 1, 1, 1, {{61, 101, 102}}, {"A", "1"}, {{122, 121}, {134, 126}}},  // inside, with a subscript
+      {"A1", 1, 1, 1, {{61, 101, 102}}, {"A", "1"}, {{121, 122}, {133, 127}}},  // inside, with a subscript
       {"电流表", 0, 1, 1, {{39, 101, 102}}, {"电流表"}, {{141, 102}}},          // not ASCII: beside
       {"A", 1, 1, 0, {{39, 101, 102}}, {"A"}, {{141, 102}}},                    // names outside circles
       {"B", 1, 0, 1, {{39, 101, 102}}, {}, {}},                                 // names hidden
@@ -275,6 +278,29 @@ TEST_F(BoardRender, MeterNamesGoInsideTheCircleOrBesideIt) {
   state.drawing_components.push_back(labelled(board_symbol("流表双1", 39, 2, 2), "B", 1));
   paint();
   EXPECT_EQ(canvas.calls_of("set_font").back().text, "华文中宋");
+}
+
+// A name written inside a meter's circle, its subscript too, stays clear of
+// the ring (radius 14 about the square's middle, 2 px wide): no pixel of it
+// reaches past the ring's inner edge by half a pixel, in the real font.
+TEST_F(BoardRender, ANameInsideTheCircleStaysOffItsRing) {
+  for (const char* name : {"A1", "V1", "G1", "A2"}) {
+    SCOPED_TRACE(name);
+    state.drawing_components = {};
+    state.drawing_components.push_back(labelled(board_symbol("流表双1", 39, 0, 0), name, 1));
+    ImageCanvas drawn(60, 60);
+    drawn.set_font(canvas_font(state.default_annotation_font));
+    draw_drawboard_labels(state, drawn, 1, 0, 0);
+    const QImage image = drawn.image();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == QColor(Qt::white).rgb()) continue;
+        ++inked;
+        EXPECT_LT(std::hypot(x + 0.5 - 30, y + 0.5 - 30), 13.5) << x << "," << y;
+      }
+    EXPECT_GT(inked, 10);
+  }
 }
 
 TEST_F(BoardRender, HiddenPolesArePaintedOutInWhite) {
