@@ -22,8 +22,8 @@
 // then bounded; a switch check reads no wire), and for the tasks the
 // computation decides (readings, lamps, motors, bells) values free, the
 // multimeter's probes (a meter the pupil can put anywhere), a resistance the
-// hand sets for any task but one reading, or more settings than
-// kMostBoardsTried.
+// hand sets for any task but one reading or along which a lamp burns, or
+// more settings than kMostBoardsTried.
 
 #include <cstddef>
 #include <string>
