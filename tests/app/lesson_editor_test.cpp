@@ -369,7 +369,7 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
 // The tasks' first texts and the editor's messages read as English
 // sentences: a unit apart from its number, a name in the middle of a
 // sentence in small letters, a count of other than one part naming many
-// (in the task list's summary too), no space where a part is missing.
+// (in the task list's summary too), no sentence while no part is chosen.
 TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   struct English {
     English() { install_ui_language(*ui_language_option("en")); }
@@ -382,7 +382,7 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
     const char* text;
   } cases[] = {
       {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0}, "V1 reads between 2.5 V and 3.5 V"},
-      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "reads between 0 A and 0 A"},
+      {{CheckKind::Reading, "", "", 0, 0, "", 0}, ""},  // no meter on the board: no sentence to offer
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "At least 1 battery in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "At least 2 batteries in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "At least 2 lamps in the circuit"},
@@ -390,7 +390,7 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
       {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "At least 1 resistance box in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "At least 2 resistance boxes in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "At least 0 ammeters in the circuit"},
-      {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
+      {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
   // The task list's summary of a count names the kind as the sentence does.
