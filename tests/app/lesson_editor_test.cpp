@@ -451,7 +451,7 @@ TEST(LessonEditorWindow, ListsALongTaskTextWhole) {
 // sentences, each task asked of the pupil: a unit apart from its number but
 // never wrapped away from it, a name in the middle of a
 // sentence in small letters, a count of other than one part naming many
-// (in the task list's summary too), no space where a part is missing.
+// (in the task list's summary too), no sentence while no part is chosen.
 TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   struct English {
     English() { install_ui_language(*ui_language_option("en")); }
@@ -465,7 +465,7 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   } cases[] = {
       {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0},
        "Make V1 read between 2.5\u00a0V and 3.5\u00a0V"},
-      {{CheckKind::Reading, "", "", 0, 0, "", 0}, "Make read between 0\u00a0A and 0\u00a0A"},
+      {{CheckKind::Reading, "", "", 0, 0, "", 0}, ""},  // no meter on the board: no sentence to offer
       {{CheckKind::LampBurnt, "电灯1", "", 0, 0, "", 0}, "Make lamp L1 burn out"},
       {{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}, "Close switch S1"},
       {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect L1 in parallel with S1"},
@@ -476,7 +476,7 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
       {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 1}, "Put at least 1 resistance box in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电阻箱", 2}, "Put at least 2 resistance boxes in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "流表单", 0}, "Put at least 0 ammeters in the circuit"},
-      {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, "Make motor turn"},
+      {{CheckKind::MotorTurning, "", "", 0, 0, "", 0}, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, c.check), c.text) << c.text;
   // The task list's summary of a count names the kind as the sentence does.
