@@ -206,21 +206,30 @@ TEST_F(CommandFixture, TheHelpSaysWhatEachLessonCheckTests) {
   install_ui_language(*ui_language_option("zh"));
 }
 
-TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownByWhereItIs) {
+// Where nothing opens a document, the help page shows in the program's own
+// window; where no window can show it either, and for a saved picture, the
+// user is told where the file is.
+TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownOrSaidWhereItIs) {
   services.shell_opens = false;
+  open_help_file(context);
+  EXPECT_EQ(services.pages_shown, std::vector<std::string>{help_path});
+  EXPECT_TRUE(services.message_boxes.empty());
+
+  services.pages_show = false;
   open_help_file(context);
   controls.canvas = Picture(10, 10, QImage::Format_RGB32);
   services.dialog_answers.push_back("/p/board.bmp");
   services.answers = {MessageAnswer::Yes};
   save_canvas_picture(context, PictureSource::ExperimentArea);
 
-  EXPECT_EQ(services.shell_opened, (std::vector<std::string>{help_path, "/p/board.bmp"}));
+  EXPECT_EQ(services.shell_opened, (std::vector<std::string>{help_path, help_path, "/p/board.bmp"}));
   ASSERT_EQ(services.message_boxes.size(), 3u);  // help, the question after saving, the picture
-  for (const std::size_t i : {0u, 2u}) {
-    EXPECT_EQ(services.message_boxes[i].title, "提示");
-    EXPECT_NE(services.message_boxes[i].text.find(services.shell_opened[i / 2]), std::string::npos)
-        << services.message_boxes[i].text;
+  for (const auto& [box, path] : {std::pair{0u, help_path}, std::pair{2u, std::string("/p/board.bmp")}}) {
+    EXPECT_EQ(services.message_boxes[box].title, "提示");
+    EXPECT_NE(services.message_boxes[box].text.find(path), std::string::npos)
+        << services.message_boxes[box].text;
   }
+  EXPECT_EQ(services.pages_shown.size(), 1u) << "a picture is no page to show";
 }
 
 TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {
