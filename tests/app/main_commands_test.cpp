@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "app/picture_export.h"
+#include "app/settings_menus.h"
 #include "assets/help_document.h"
 #include "lesson/lesson.h"
 #include "platform/ui_language.h"
@@ -230,6 +231,22 @@ TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownOrSaidWhereItIs) {
         << services.message_boxes[box].text;
   }
   EXPECT_EQ(services.pages_shown.size(), 1u) << "a picture is no page to show";
+}
+
+// The help tells, in each language, every setting of the "文件" menu by the
+// name the menu gives it, and how to zoom and show the window full screen.
+TEST_F(CommandFixture, TheHelpTellsEverySettingAndHowToZoom) {
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    const std::string_view help = help_document(language).html;
+    for (const std::string_view group : setting_groups())
+      EXPECT_NE(help.find("“" + ui_text("Menu", group) + "”"), std::string_view::npos) << group;
+    EXPECT_NE(help.find("“" + ui_text("Controls", "适合窗口") + "”"), std::string_view::npos);
+    for (const char* key : {"Ctrl+=", "Ctrl+-", "Ctrl+0", "F11", "--lang en"})
+      EXPECT_NE(help.find(key), std::string_view::npos) << key;
+  }
+  install_ui_language(*ui_language_option("zh"));
 }
 
 TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {
