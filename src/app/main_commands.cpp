@@ -111,7 +111,7 @@ void open_help_file(AppContext& context) {
   // A failed write leaves whatever is there to be opened, or the user is told where it should be.
   if (!present || services.md5_hex(*present) != services.md5_hex(document))
     services.write_file(path, document);
-  open_document(services, path);
+  open_page(services, path);
 }
 
 void show_help_from_menu(AppContext& context) {

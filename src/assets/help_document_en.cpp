@@ -173,8 +173,18 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <li>When saving a picture of the experiment, of the drawing or of the diagram, the file's extension chooses the format: .bmp, .jpg and .png are bitmaps, .svg is vector graphics, .pdf is a PDF document; vector graphics and PDF keep lines and text sharp when enlarged.</li>
 </ul>
 
+<h2>Zoom and full screen</h2>
+<ul>
+<li>The experiment area, the drawing board and the diagram window each zoom on their own from 50 % to 300 %: with the zoom box on the window's tool bar (“Fit” makes the whole picture fit the window, and says so when even 50 % cannot show all of it), with Ctrl+= to zoom in, Ctrl+- to zoom out and Ctrl+0 for 100 %, or with Ctrl held while turning the mouse wheel, about the place the mouse points at. The scroll bars bring in what lies beyond the window. Pictures saved, exported or printed are always drawn at 100 %.</li>
+<li>F11 shows the main window full screen, and pressed again brings it back; the diagram window, the drawing board and the meter windows still stay in front of the main window.</li>
+</ul>
+
+<h2>Current animation</h2>
+<p>Choose “Conventional Current” or “Electron Flow” under “Current Animation” in the “File” menu, and small dots move along the wires, through the parts and along the multimeter's probes, the way the current flows or the way the electrons move. Their speed follows the current: the same current always moves them as fast, three times the current three times as fast (up to a limit), and a very small current still creeps along; in a short circuit they all race. On an experiment so large that the screen cannot keep up, the dots move more slowly, but never seem to run backwards. “Off” (the default) shows the still picture. The dots are shown on the screen only, never saved, printed or exported.</p>
+
 <h2>Display settings</h2>
-<p>The “File” menu sets how a burnt-out lamp looks, the wires' thickness, whether part labels show, whether the rheostat's marks show, whether meters need zeroing and how a short circuit is shown. The settings are kept and still hold at the next start.</p>
+<p>The “File” menu holds “Burnt-Out Lamp”, “Wire Thickness”, “Part Labels”, “Rheostat Marks”, “Meter Zeroing”, “Short-Circuit Warning” and “Meter Readings”. With “Four Significant Figures” under “Meter Readings” the hint box gives readings to four significant figures, and what the arithmetic's rounding leaves of nothing reads 0; “Show All Digits” (the default) writes every digit the computation gives. The settings are kept and still hold at the next start.</p>
+<p>“Language” in the “File” menu chooses Chinese or English for the program from its next start; <code>--lang en</code> or <code>--lang zh</code> on the command line chooses the language for one run only.</p>
 
 <h2>Solving complex circuits</h2>
 <p>A circuit that series, parallel and bridge simplification cannot reduce is handled as “Solving Complex Circuits” in the “File” menu says: with “Solve by Node Voltages” (the default) it is computed as usual and the hint box notes that it was solved by the node-voltage method; with “Simplification Only” such a circuit is not computed, and the hint box says the circuit is beyond what the program can solve.</p>
@@ -187,7 +197,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 
 <h2>Lessons</h2>
 <ul>
-<li>A lesson file (*.ail) holds an experiment the teacher has prepared, what the pupils may not do (the locks) and a few tasks. “Lessons” in the “File” menu lists, below its commands, the lessons that come with the program; click a title to open it. Each carries a note saying what to do.</li>
+<li>A lesson file (*.ail) holds an experiment the teacher has prepared, what the pupils may not do (the locks) and a few tasks. “Lessons” in the “File” menu lists, below its commands, the lessons that come with the program; click a title to open it. Each carries a note saying what to do. A lesson file from the teacher opens with “Open Lesson…”, with a double click in the file manager, or named on the command line.</li>
 <li>In “Lessons” in the “File” menu: “New Lesson…” opens the lesson editor over the current experiment, where you fill in a title, tick what the pupils may not do and add tasks (choose a check, then the parts and the range of readings or the number; the task's text can be changed); “Save Lesson…” saves it together with the experiment now in the experiment area as a lesson file; “Open Lesson…” (or “Open” with an *.ail file chosen) opens a lesson; “Close Lesson” takes away the locks and the task list, and the experiment stays as it is.</li>
 <li>The checks: “Meter reading in a range”: the meter is in the source's circuit and the reading its dial shows lies in the range given; a reading past the end of the scale (the needle against its stop) or with the meter wired the wrong way round does not count, and the editor accepts only ranges the meter can show. “Lamp lit”: the lamp glows; “Lamp not lit”: the lamp is dark but not burnt out (a shorted lamp counts); “Lamp burnt out”: the lamp has burnt out. “Switch closed”, “Switch open”: the switch's state. “Motor turning”: the motor turns; “Motor turning clockwise”, “Motor turning anticlockwise”: it turns with the current entering by its “∧” or by its “∨”. “Bell ringing”: the bell rings. “Two parts in series”: both parts are in the source's circuit and the wires join them one after the other in a chain whose joining points lead to no other part (voltmeters and the multimeter do not count; a switch counts open or closed). “Two parts in parallel”: both parts are in the source's circuit, their ends joined to the same two points. “Minimum count of one kind of part”: the source's circuit (parts with both terminals wired and leading to the source) holds at least that many parts of the kind, and the number is at least 1. A task that checks several parts (both lamps lit, say) is done when each of them meets it.</li>
 <li>The locks can be: no adding or deleting parts, no changing wires, no moving parts, no changing values. A locked action does nothing, and the hint box says why; switches, rheostat sliders, knobs, the multimeter's selector switch, the meter windows and the hint box can always be used.</li>
@@ -207,7 +217,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <li>When starting a new experiment, opening an experiment file, opening an example experiment or quitting the program, you are asked whether to save an experiment changed since it was last saved; “Cancel” leaves the experiment as it is, and the program does not quit.</li>
 <li>When starting a new drawing, opening a drawing file, closing the drawing board or quitting the program, you are asked the same about a drawing changed since it was last saved; “Cancel” leaves the drawing board as it is.</li>
 <li>Opening a damaged file says so, and the experiment area and the drawing board stay as they were.</li>
-<li>An experiment file (*.aie) or a drawing file (*.aip) named on the command line opens when the program starts.</li>
+<li>An experiment file (*.aie), a drawing file (*.aip) or a lesson file (*.ail) named on the command line opens when the program starts; once the program is installed, a double click on such a file in the file manager opens it in the program too.</li>
 </ul>
 
 <h2>Pictures from the command line</h2>

@@ -26,10 +26,21 @@ const MessageTitleText& message_title_text(MessageTitle title) {
   return kMessageTitles[static_cast<std::size_t>(title)];
 }
 
-void open_document(Services& services, const std::string& path) {
-  if (services.open_with_shell(path)) return;
+namespace {
+
+void say_where(Services& services, const std::string& path) {
   services.message_box(with_args(ui_text("Message", "没有可以打开这个文件的程序。文件保存在：\n%1"), {path}),
                        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Information);
+}
+
+}  // namespace
+
+void open_document(Services& services, const std::string& path) {
+  if (!services.open_with_shell(path)) say_where(services, path);
+}
+
+void open_page(Services& services, const std::string& path) {
+  if (!services.open_with_shell(path) && !services.show_page(path)) say_where(services, path);
 }
 
 }  // namespace amp

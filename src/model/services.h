@@ -93,6 +93,10 @@ class Services {
   // Opens a document with its default handler (never through a command line);
   // false when nothing could open it.
   virtual bool open_with_shell(const std::string& path) = 0;
+  // Shows an HTML page (a file the program wrote) in a window of the
+  // program's own, for a desktop where nothing opens it; false when no
+  // window can show it.
+  virtual bool show_page(const std::string& path) = 0;
   // MD5 of the bytes as 32 lower-case hexadecimal digits.
   virtual std::string md5_hex(const std::string& bytes) = 0;
   // Plays a PCM WAVE repeatedly until stopped; without an audio device it does nothing.
@@ -111,9 +115,12 @@ class Services {
   virtual std::vector<std::string> command_line_arguments() = 0;
 };
 
-// Opens a document the program wrote (the help document, a saved picture) with
-// its default handler; when nothing can open it, says in a "提示" box where the
-// file is, so that the user can open it another way.
+// Opens a document the program wrote (a saved picture) with its default
+// handler; when nothing can open it, says in a "提示" box where the file is,
+// so that the user can open it another way.
 void open_document(Services& services, const std::string& path);
+// The same for an HTML page the program wrote (the help document), which the
+// program shows in a window of its own where nothing else opens it.
+void open_page(Services& services, const std::string& path);
 
 }  // namespace amp

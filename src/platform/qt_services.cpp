@@ -152,7 +152,7 @@ QWidget* QtServices::dialog_owner() {
   if (worked_in_ != nullptr && worked_in_->isVisible()) return worked_in_;
   return owner_;
 }
-QtServices::~QtServices() = default;
+QtServices::~QtServices() { delete page_; }
 
 MessageAnswer QtServices::message_box(const std::string& text, MessageTitle title, MessageButtons buttons,
                                       MessageIcon icon) {
@@ -245,6 +245,25 @@ bool QtServices::file_exists(const std::string& path) {
 
 bool QtServices::open_with_shell(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(qstr(path)));
+}
+
+bool QtServices::show_page(const std::string& path) {
+  QFile file(qstr(path));
+  if (headless_ || !file.open(QIODevice::ReadOnly)) return false;
+  if (page_ == nullptr) {
+    page_ = new QTextBrowser(owner_);
+    page_->setWindowFlag(Qt::Window);
+    page_->setAttribute(Qt::WA_DeleteOnClose);
+    page_->setObjectName(QStringLiteral("帮助页"));
+    page_->setOpenExternalLinks(true);
+    page_->resize(800, 600);
+  }
+  page_->setHtml(QString::fromUtf8(file.readAll()));
+  page_->setWindowTitle(page_->documentTitle());
+  page_->show();
+  page_->raise();
+  page_->activateWindow();
+  return true;
 }
 
 double QtServices::seconds() {

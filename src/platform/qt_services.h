@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTextBrowser>
 #include <QWidget>
 #include <chrono>
 #include <memory>
@@ -71,6 +72,7 @@ class QtServices final : public Services {
   bool file_exists(const std::string& path) override;
 
   bool open_with_shell(const std::string& path) override;
+  bool show_page(const std::string& path) override;
   std::string md5_hex(const std::string& bytes) override;
   void play_looping_sound(const std::string& wave_bytes) override;
   void stop_sound() override;
@@ -93,6 +95,8 @@ class QtServices final : public Services {
   // focus again: a box that follows at once (a file saved from the drawing
   // board, then its question) belongs to that window too.
   QPointer<QWidget> worked_in_;
+  // The window show_page shows its pages in, while it is open.
+  QPointer<QTextBrowser> page_;
   bool headless_ = false;
   std::vector<std::string> arguments_;
   DefaultRandom random_;

@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "app/picture_export.h"
+#include "app/settings_menus.h"
 #include "assets/help_document.h"
 #include "lesson/lesson.h"
 #include "platform/ui_language.h"
@@ -206,21 +207,46 @@ TEST_F(CommandFixture, TheHelpSaysWhatEachLessonCheckTests) {
   install_ui_language(*ui_language_option("zh"));
 }
 
-TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownByWhereItIs) {
+// Where nothing opens a document, the help page shows in the program's own
+// window; where no window can show it either, and for a saved picture, the
+// user is told where the file is.
+TEST_F(CommandFixture, ADocumentThatNothingOpensIsShownOrSaidWhereItIs) {
   services.shell_opens = false;
+  open_help_file(context);
+  EXPECT_EQ(services.pages_shown, std::vector<std::string>{help_path});
+  EXPECT_TRUE(services.message_boxes.empty());
+
+  services.pages_show = false;
   open_help_file(context);
   controls.canvas = Picture(10, 10, QImage::Format_RGB32);
   services.dialog_answers.push_back("/p/board.bmp");
   services.answers = {MessageAnswer::Yes};
   save_canvas_picture(context, PictureSource::ExperimentArea);
 
-  EXPECT_EQ(services.shell_opened, (std::vector<std::string>{help_path, "/p/board.bmp"}));
+  EXPECT_EQ(services.shell_opened, (std::vector<std::string>{help_path, help_path, "/p/board.bmp"}));
   ASSERT_EQ(services.message_boxes.size(), 3u);  // help, the question after saving, the picture
-  for (const std::size_t i : {0u, 2u}) {
-    EXPECT_EQ(services.message_boxes[i].title, "提示");
-    EXPECT_NE(services.message_boxes[i].text.find(services.shell_opened[i / 2]), std::string::npos)
-        << services.message_boxes[i].text;
+  for (const auto& [box, path] : {std::pair{0u, help_path}, std::pair{2u, std::string("/p/board.bmp")}}) {
+    EXPECT_EQ(services.message_boxes[box].title, "提示");
+    EXPECT_NE(services.message_boxes[box].text.find(path), std::string::npos)
+        << services.message_boxes[box].text;
   }
+  EXPECT_EQ(services.pages_shown.size(), 1u) << "a picture is no page to show";
+}
+
+// The help tells, in each language, every setting of the "文件" menu by the
+// name the menu gives it, and how to zoom and show the window full screen.
+TEST_F(CommandFixture, TheHelpTellsEverySettingAndHowToZoom) {
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    const std::string_view help = help_document(language).html;
+    for (const std::string_view group : setting_groups())
+      EXPECT_NE(help.find("“" + ui_text("Menu", group) + "”"), std::string_view::npos) << group;
+    EXPECT_NE(help.find("“" + ui_text("Controls", "适合窗口") + "”"), std::string_view::npos);
+    for (const char* key : {"Ctrl+=", "Ctrl+-", "Ctrl+0", "F11", "--lang en"})
+      EXPECT_NE(help.find(key), std::string_view::npos) << key;
+  }
+  install_ui_language(*ui_language_option("zh"));
 }
 
 TEST_F(CommandFixture, ToolbarButtonsRunTheirCommands) {

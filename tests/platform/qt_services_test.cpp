@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <functional>
 
@@ -115,6 +116,35 @@ TEST_F(QtServicesTest, ABoxGivenNoTitleShowsTheProgramsCaption) {
               MessageAnswer::No);
     EXPECT_EQ(shown.toStdString(), title == MessageTitle::Program ? "Ampelune V5.6" : "提示");
   }
+}
+
+// A page that nothing else opens shows in a window of the program's own,
+// titled as the page is, the next page in the same window; a page that
+// cannot be read, or a program without windows, shows none.
+TEST_F(QtServicesTest, APageShowsInAWindowOfTheProgramsOwn) {
+  QWidget main_window;
+  services_.set_owner(&main_window);
+  const auto page = [&](const char* name, const char* title, const char* body) {
+    const std::string html = std::string("<html><head><meta charset=\"utf-8\"><title>") + title +
+                             "</title></head><body><p>" + body + "</p></body></html>";
+    EXPECT_TRUE(services_.write_file(path(name), html));
+    return path(name);
+  };
+  ASSERT_TRUE(services_.show_page(page("帮助.html", "使用帮助", "连接导线")));
+  auto* shown = main_window.findChild<QTextBrowser*>(QStringLiteral("帮助页"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_TRUE(shown->isWindow());
+  EXPECT_EQ(shown->windowTitle(), QStringLiteral("使用帮助"));
+  EXPECT_TRUE(shown->toPlainText().contains(QStringLiteral("连接导线")));
+
+  ASSERT_TRUE(services_.show_page(page("help.html", "Help", "Wiring")));
+  EXPECT_EQ(main_window.findChildren<QTextBrowser*>().size(), 1);
+  EXPECT_EQ(shown->windowTitle(), QStringLiteral("Help"));
+
+  EXPECT_FALSE(services_.show_page(path("missing.html")));
+  services_.set_headless(true);
+  EXPECT_FALSE(services_.show_page(path("help.html")));
 }
 
 // A box or a dialog belongs to the window the user works in (the drawing

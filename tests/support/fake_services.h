@@ -98,6 +98,10 @@ class FakeServices : public Services {
     shell_opened.push_back(path);
     return shell_opens;
   }
+  bool show_page(const std::string& path) override {
+    if (pages_show) pages_shown.push_back(path);
+    return pages_show;
+  }
   std::string md5_hex(const std::string& bytes) override { return "md5:" + bytes; }
   void play_looping_sound(const std::string& wave_bytes) override {
     sound_playing = true;
@@ -119,6 +123,7 @@ class FakeServices : public Services {
   std::vector<FileDialogRequest> file_dialogs;
   std::vector<std::pair<std::string, std::string>> setting_writes;
   std::vector<std::string> shell_opened;
+  std::vector<std::string> pages_shown;  // in the program's own window
   std::vector<std::string> played_sounds;
   int print_previews = 0;
   bool sound_playing = false;
@@ -134,6 +139,7 @@ class FakeServices : public Services {
   bool fail_writes = false;  // every write fails, for kWriteFailure
   static constexpr const char* kWriteFailure = "No space left on device";
   bool shell_opens = true;  // false: no program is registered to open a document
+  bool pages_show = true;   // false: the program has no window to show a page in
   FixedRandom random_source;
   // The clock: at `now`, moved on by `tick` each time it is read, so that a
   // test makes the work between two readings take that long.
