@@ -20,6 +20,11 @@ long long scroll_limit(long long content, int zoom, int window) {
   return std::max(0LL, floor_div(content * zoom, 100) - window);
 }
 
+int scrolled_within(int scroll, int from, int to, int zoom, int window) {
+  const long long first = std::min(0LL, BoardView{zoom, 0, 0}.zoomed(from));
+  return static_cast<int>(std::clamp<long long>(scroll, first, scroll_limit(to, zoom, window)));
+}
+
 }  // namespace
 
 // Rounded up, so that the window pixel where a board pixel starts maps back to it from 100 % up.
@@ -49,22 +54,20 @@ int zoom_step_out(int zoom) {
   return std::clamp(above - kZoomStep, kMinZoom, kMaxZoom);
 }
 
-BoardView scrolled_within(BoardView view, Point content, Point window) {
-  view.scroll_x =
-      static_cast<int>(std::clamp<long long>(view.scroll_x, 0, scroll_limit(content.x, view.zoom, window.x)));
-  view.scroll_y =
-      static_cast<int>(std::clamp<long long>(view.scroll_y, 0, scroll_limit(content.y, view.zoom, window.y)));
+BoardView scrolled_within(BoardView view, Point from, Point to, Point window) {
+  view.scroll_x = scrolled_within(view.scroll_x, from.x, to.x, view.zoom, window.x);
+  view.scroll_y = scrolled_within(view.scroll_y, from.y, to.y, view.zoom, window.y);
   return view;
 }
 
-BoardView zoomed_about(const BoardView& view, int zoom, int x, int y, Point content, Point window) {
+BoardView zoomed_about(const BoardView& view, int zoom, int x, int y, Point from, Point to, Point window) {
   // The board point under the pointer, to a fraction of a pixel.
   const double board_x = (static_cast<double>(x) + view.scroll_x) * 100.0 / view.zoom;
   const double board_y = (static_cast<double>(y) + view.scroll_y) * 100.0 / view.zoom;
   BoardView result{zoom, 0, 0};
   result.scroll_x = clamp_to_int(std::llround(board_x * zoom / 100.0 - x));
   result.scroll_y = clamp_to_int(std::llround(board_y * zoom / 100.0 - y));
-  return scrolled_within(result, content, window);
+  return scrolled_within(result, from, to, window);
 }
 
 int fitting_zoom(Point box, Point window) {
@@ -75,11 +78,10 @@ int fitting_zoom(Point box, Point window) {
 }
 
 BoardView fitting_view(Point from, Point to, Point window, Point bars) {
-  from = {std::max(from.x, 0), std::max(from.y, 0)};
   const Point size{std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
   int zoom = fitting_zoom(size, {window.x - bars.x, window.y - bars.y});
   if (zoom <= kDefaultZoom) {
-    const bool unscrolled_fits = to.x <= window.x && to.y <= window.y;
+    const bool unscrolled_fits = from.x >= 0 && from.y >= 0 && to.x <= window.x && to.y <= window.y;
     zoom = unscrolled_fits ? kDefaultZoom : std::min(zoom, zoom_step_out(kDefaultZoom));
   }
   if (zoom == kDefaultZoom) return BoardView{};
@@ -91,7 +93,7 @@ BoardView fitting_view(Point from, Point to, Point window, Point bars) {
 
 bool shows_whole(const BoardView& view, Point from, Point to, Point window, Point bars) {
   const Point seen = view.plain() ? window : Point{window.x - bars.x, window.y - bars.y};
-  const Point start = view.to_window({std::max(from.x, 0), std::max(from.y, 0)}), end = view.to_window(to);
+  const Point start = view.to_window(from), end = view.to_window(to);
   return start.x >= 0 && start.y >= 0 && end.x <= seen.x && end.y <= seen.y;
 }
 

@@ -43,19 +43,21 @@ int zoom_step_out(int zoom);
 int valid_zoom(long long zoom);
 
 // The view at `zoom` that keeps the board point under window pixel
-// (x, y) there, scrolled no further than scroll_within allows.
-BoardView zoomed_about(const BoardView& view, int zoom, int x, int y, Point content, Point window);
-// The view scrolled back within the zoomed content (a board box from the
-// origin to `content`) seen through a window of size `window`: never before
-// the origin, nor past the content's far edge.
-BoardView scrolled_within(BoardView view, Point content, Point window);
+// (x, y) there, scrolled no further than scrolled_within allows.
+BoardView zoomed_about(const BoardView& view, int zoom, int x, int y, Point from, Point to, Point window);
+// The view scrolled back within the zoomed content (the board box from
+// `from` to `to`, exclusive; what is drawn above or left of the origin
+// makes `from` negative) seen through a window of size `window`: never
+// before the content's near edge nor the origin, whichever is nearer, nor
+// past the content's far edge.
+BoardView scrolled_within(BoardView view, Point from, Point to, Point window);
 // The largest step that shows a board box of size `box` whole in `window`
 // (at least kMinZoom, at most kMaxZoom).
 int fitting_zoom(Point box, Point window);
-// The view that shows the board box from `from` to `to` (exclusive, from the
-// origin on) whole in `window`: the largest step, scrolled to the box's
-// corner. At 100 % the board is never scrolled, so that step fits only a box
-// the unscrolled window holds; at any other step the scroll bars take `bars`
+// The view that shows the board box from `from` to `to` (exclusive) whole
+// in `window`: the largest step, scrolled to the box's corner. At 100 % the
+// board is never scrolled, so that step fits only a box the unscrolled
+// window holds; at any other step the scroll bars take `bars`
 // (the vertical bar's width, the horizontal bar's height) off the window.
 BoardView fitting_view(Point from, Point to, Point window, Point bars);
 // Whether the view shows that box whole in `window`, less the scroll bars

@@ -1,5 +1,7 @@
 #include "platform/drawn_extent.h"
 
+#include <climits>
+
 #include "platform/image_canvas.h"
 #include "platform/painter_rules.h"
 #include "platform/shifted_canvas.h"
@@ -28,6 +30,23 @@ void cover_outside(Canvas& canvas, const QRect& kept, int colour) {
   }
 }
 
+// drawn_bounds of what the drawing draws within `limit`.
+QRect drawn_within(const std::function<void(Canvas&)>& draw, int background, const QRect& limit) {
+  // The canvas keeps the box of every call, in sight or not: a first drawing
+  // on one pixel says where to look, a second where the pixels are.
+  ImageCanvas calls(1, 1, background);
+  draw(calls);
+  const QRect searched = calls.drawn_box() & limit;
+  if (searched.isEmpty()) return {};
+  constexpr long long kMostPixelsLookedAt = 4096LL * 4096;
+  if (static_cast<long long>(searched.width()) * searched.height() > kMostPixelsLookedAt) return searched;
+  ImageCanvas probe(searched.width(), searched.height(), background);
+  ShiftedCanvas shifted(probe, -searched.left(), -searched.top());
+  draw(shifted);
+  const QRect found = drawn_bounds(probe.image(), background);
+  return found.isEmpty() ? QRect() : found.translated(searched.topLeft());
+}
+
 }  // namespace
 
 QRect drawn_bounds(const Picture& picture, int background) {
@@ -50,21 +69,24 @@ QRect drawn_bounds(const Picture& picture, int background) {
   return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-CanvasDrawing drawn_part(const CanvasDrawing& drawing, int background, int margin) {
-  if (drawing.empty()) return {};
-  ImageCanvas probe(drawing.width, drawing.height, background);
-  drawing.draw(probe);
-  QRect box = drawn_bounds(probe.image(), background);
+QRect drawn_bounds(const std::function<void(Canvas&)>& draw, int background) {
+  return drawn_within(draw, background,
+                      QRect(QPoint(INT_MIN / 2, INT_MIN / 2), QPoint(INT_MAX / 2, INT_MAX / 2)));
+}
+
+CanvasDrawing drawn_part(const std::function<void(Canvas&)>& draw, int background, int margin) {
+  if (!draw) return {};
+  QRect box = drawn_within(draw, background, kPictureBox);
   if (box.isEmpty()) box = QRect(0, 0, 0, 0);
   const int dx = margin - box.left();
   const int dy = margin - box.top();
-  const QRect own(dx, dy, drawing.width, drawing.height);
+  const QRect shown = kPictureBox.translated(dx, dy);
   return {box.width() + 2 * margin, box.height() + 2 * margin,
-          [whole = drawing.draw, background, dx, dy, own](Canvas& canvas) {
+          [draw, background, dx, dy, shown](Canvas& canvas) {
             canvas.clear(background);
             ShiftedCanvas shifted(canvas, dx, dy);
-            whole(shifted);
-            cover_outside(canvas, own, background);
+            draw(shifted);
+            cover_outside(canvas, shown, background);
           }};
 }
 

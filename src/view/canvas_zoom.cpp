@@ -30,7 +30,7 @@ CanvasZoom::CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::f
   vertical_->setObjectName(qstr(control_names::kVerticalScrollBar));
   horizontal_->hide();
   vertical_->hide();
-  content_ = window();
+  content_to_ = window();
   const auto scrolled = [this] {
     if (syncing_) return;
     BoardView view = context_.state.view(board_);
@@ -49,7 +49,7 @@ void CanvasZoom::zoom_to(int zoom, QPoint at) {
   const BoardView& view = context_.state.view(board_);
   if (zoom == view.zoom) return;
   store_board_zoom(context_.services, board_, zoom);
-  show_view(zoomed_about(view, zoom, at.x(), at.y(), content_, window()));
+  show_view(zoomed_about(view, zoom, at.x(), at.y(), content_from_, content_to_, window()));
 }
 
 void CanvasZoom::fit() {
@@ -62,7 +62,8 @@ void CanvasZoom::fit() {
   const Point bars{vertical_->sizeHint().width(), horizontal_->sizeHint().height()};
   const Point from{box.left(), box.top()}, to{box.right() + 1, box.bottom() + 1};
   const BoardView view = fitting_view(from, to, window(), bars);
-  content_ = {std::max(content_.x, box.right() + 1), std::max(content_.y, box.bottom() + 1)};
+  content_from_ = {std::min(content_from_.x, from.x), std::min(content_from_.y, from.y)};
+  content_to_ = {std::max(content_to_.x, to.x), std::max(content_to_.y, to.y)};
   if (view.zoom != context_.state.view(board_).zoom) store_board_zoom(context_.services, board_, view.zoom);
   show_view(view);
   // The smallest step may still be too large: the user is told where the rest is.
@@ -82,37 +83,45 @@ void CanvasZoom::show_view(const BoardView& view) {
   redraw_();
 }
 
-void CanvasZoom::show_drawn(const QRect& drawn) {
-  // The scroll bars reach what the canvas shows at 100 % and whatever lies beyond it.
+void CanvasZoom::show_drawn(const QRect& redrawn) {
+  // A redraw's box reaches past the ends of lines; where it crosses the
+  // origin's edges, what is drawn there in fact decides.
+  const QRect drawn = redrawn.left() < 0 || redrawn.top() < 0 ? extent_() : redrawn;
+  // The scroll bars reach what the canvas shows at 100 % and whatever lies
+  // beyond it, above and left of the origin too.
   const Point canvas = window();
   const Point reach{drawn.isEmpty() ? 0 : drawn.right() + 1, drawn.isEmpty() ? 0 : drawn.bottom() + 1};
-  content_ = {std::max(canvas.x, reach.x), std::max(canvas.y, reach.y)};
+  content_from_ = {drawn.isEmpty() ? 0 : std::min(drawn.left(), 0),
+                   drawn.isEmpty() ? 0 : std::min(drawn.top(), 0)};
+  content_to_ = {std::max(canvas.x, reach.x), std::max(canvas.y, reach.y)};
   const BoardView& view = context_.state.view(board_);
   const int bar_width = vertical_->sizeHint().width(), bar_height = horizontal_->sizeHint().height();
   // At 100 % the canvas shows the board as it always has, with a scroll bar
   // only where something drawn lies beyond its edge (or beneath the other bar).
   bool across = true, down = true;
-  Point reached = content_;
+  Point reached = content_to_;
   if (view.zoom == kDefaultZoom) {
-    across = reach.x > canvas.x;
-    down = reach.y > canvas.y;
+    across = reach.x > canvas.x || content_from_.x < 0;
+    down = reach.y > canvas.y || content_from_.y < 0;
     across = across || (down && reach.x > canvas.x - bar_width);
     down = down || (across && reach.y > canvas.y - bar_height);
   }
   const Point seen{canvas.x - (down ? bar_width : 0), canvas.y - (across ? bar_height : 0)};
   if (view.zoom == kDefaultZoom) reached = {std::max(reach.x, seen.x), std::max(reach.y, seen.y)};
-  const BoardView within = scrolled_within(view, reached, seen);
+  const BoardView within = scrolled_within(view, content_from_, reached, seen);
   syncing_ = true;
-  horizontal_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(reached.x) - seen.x)));
-  vertical_->setRange(0, static_cast<int>(std::max(0LL, view.zoomed(reached.y) - seen.y)));
+  horizontal_->setRange(static_cast<int>(view.zoomed(content_from_.x)),
+                        static_cast<int>(std::max(0LL, view.zoomed(reached.x) - seen.x)));
+  vertical_->setRange(static_cast<int>(view.zoomed(content_from_.y)),
+                      static_cast<int>(std::max(0LL, view.zoomed(reached.y) - seen.y)));
   horizontal_->setPageStep(std::max(seen.x, 1));
   vertical_->setPageStep(std::max(seen.y, 1));
   horizontal_->setSingleStep(20);
   vertical_->setSingleStep(20);
   horizontal_->setValue(within.scroll_x);
   vertical_->setValue(within.scroll_y);
-  horizontal_->setVisible(across && horizontal_->maximum() > 0);
-  vertical_->setVisible(down && vertical_->maximum() > 0);
+  horizontal_->setVisible(across && horizontal_->maximum() > horizontal_->minimum());
+  vertical_->setVisible(down && vertical_->maximum() > vertical_->minimum());
   syncing_ = false;
   place_scroll_bars();
   // A view scrolled past what is now drawn comes back within it.

@@ -48,8 +48,9 @@ class ZoomControl {
 class CanvasZoom final : public QObject, public ZoomControl {
  public:
   // Sits on `canvas` (a child of it) for its life; `redraw` draws the board
-  // again with its view; `extent` gives the box of everything drawn, for
-  // the zoom that fits the window.
+  // again with its view; `extent` gives the box of everything drawn (left
+  // of and above the origin too), for the zoom that fits the window and for
+  // the scroll bars where a redraw's box crosses the origin's edges.
   CanvasZoom(QWidget* canvas, AppContext& context, Board board, std::function<void()> redraw,
              std::function<QRect()> extent);
   // Scrolls by (dx, dy) window pixels, within what is drawn.
@@ -59,9 +60,9 @@ class CanvasZoom final : public QObject, public ZoomControl {
   using ZoomControl::zoom_to;
   void zoom_to(int zoom, QPoint at) override;
   void fit() override;
-  // What the last redraw drew (board coordinates): the scroll bars cover it
-  // and the canvas at 100 %.
-  void show_drawn(const QRect& drawn);
+  // What the last redraw drew (board coordinates, a box that may reach past
+  // the ends of lines): the scroll bars cover it and the canvas at 100 %.
+  void show_drawn(const QRect& redrawn);
   // The canvas's edges its visible scroll bars cover.
   QMargins covered_edges() const;
   // Called each time the scroll bars are placed: shown, hidden or moved
@@ -84,7 +85,10 @@ class CanvasZoom final : public QObject, public ZoomControl {
   std::function<QRect()> extent_;
   QScrollBar* horizontal_;
   QScrollBar* vertical_;
-  Point content_;  // the board box the scroll bars cover, from the origin
+  // The board box the scroll bars cover: from the origin, or from what is
+  // drawn above or left of it, to the far edge of what is drawn.
+  Point content_from_{0, 0};
+  Point content_to_;
   bool syncing_ = false;
   std::function<void()> bars_placed_;
 };

@@ -13,6 +13,7 @@
 #include "platform/accessible_texts.h"
 #include "platform/app_context.h"
 #include "platform/control_names.h"
+#include "platform/drawn_extent.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 #include "view/experiment_renderer.h"
@@ -73,9 +74,8 @@ void QtExperimentSurface::show_back_canvas() {
 }
 
 QRect QtExperimentSurface::drawn_extent() const {
-  ImageCanvas probe(1, 1);
-  draw_experiment_scene(context_.state, probe);
-  return probe.drawn_box();
+  return drawn_bounds([this](Canvas& canvas) { draw_experiment_scene(context_.state, canvas); },
+                      kExperimentBackground);
 }
 
 void QtExperimentSurface::show_current_dots(QWidget* shown) {

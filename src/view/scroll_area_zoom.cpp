@@ -26,7 +26,7 @@ void ScrollAreaZoom::zoom_to(int zoom, QPoint at) {
   if (zoom == zoom_) return;
   const BoardView view{zoom_, area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value()};
   const QSize content = content_();
-  show_view(zoomed_about(view, zoom, at.x(), at.y(), {content.width(), content.height()}, seen()));
+  show_view(zoomed_about(view, zoom, at.x(), at.y(), {0, 0}, {content.width(), content.height()}, seen()));
 }
 
 void ScrollAreaZoom::fit() {

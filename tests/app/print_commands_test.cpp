@@ -26,6 +26,7 @@
 #include "platform/print_page.h"
 #include "platform/qt_string.h"
 #include "platform/recording_canvas.h"
+#include "platform/shifted_canvas.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
@@ -161,20 +162,38 @@ TEST_F(PrintFixture, TheExperimentAreaPrintsCentredInOneMargin) {
             std::vector<int>(4, kDrawnMargin));
 }
 
-// A part moved beyond the window's right edge is on the page too: the page
-// is what is drawn, not what the window shows of it.
+// A part moved beyond the window's right edge, or so near the top edge that
+// it sticks out above the board, is on the page whole: the page is what is
+// drawn, not what the window shows of it.
 TEST_F(PrintFixture, PartsOutOfTheWindowsSightArePrinted) {
-  open_fixture("/lesson/experiment_series.aie");
   auto* canvas = window.findChild<QWidget*>(qstr(control_names::kCanvas));
   ASSERT_NE(canvas, nullptr);
-  state.experiment_components.at(1).x += canvas->width();
-  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
-  ASSERT_EQ(printed.size(), 1u);
-  ImageCanvas whole(4 * canvas->width(), 4 * canvas->height(), kExperimentBackground);
-  draw_experiment_scene(state, whole);
-  const QRect drawn = drawn_bounds(whole.image(), kExperimentBackground);
-  ASSERT_GT(drawn.right(), canvas->width());
-  EXPECT_EQ(printed[0].size, drawn.size() + QSize(2 * kDrawnMargin, 2 * kDrawnMargin));
+  const struct {
+    const char* where;
+    int dx, top;  // the move right, and the part's new top
+  } moves[] = {{"beyond the right edge", canvas->width(), 100}, {"above the top edge", 0, -40}};
+  open_fixture("/lesson/experiment_series.aie");
+  const ComponentRecord home = state.experiment_components.at(1);
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.where);
+    printed.clear();
+    ComponentRecord& part = state.experiment_components.at(1);
+    part = home;
+    part.x += move.dx;
+    part.y = move.top;
+    print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+    ASSERT_EQ(printed.size(), 1u);
+    // The scene drawn with room on every side.
+    constexpr int kRoom = 500;
+    ImageCanvas whole(4 * canvas->width(), 4 * canvas->height(), kExperimentBackground);
+    ShiftedCanvas shifted(whole, kRoom, kRoom);
+    draw_experiment_scene(state, shifted);
+    const QRect drawn = drawn_bounds(whole.image(), kExperimentBackground).translated(-kRoom, -kRoom);
+    ASSERT_TRUE(drawn.right() > canvas->width() || drawn.top() < 0);
+    EXPECT_EQ(printed[0].size, drawn.size() + QSize(2 * kDrawnMargin, 2 * kDrawnMargin));
+    EXPECT_EQ(test_support::blank_border(printed[0].picture, kExperimentBackground),
+              std::vector<int>(4, kDrawnMargin));
+  }
 }
 
 // The size of every picture in a PDF, and whether any is held as JPEG.

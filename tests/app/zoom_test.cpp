@@ -9,8 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <utility>
 
 #include "experiment_window.h"
+#include "platform/drawn_extent.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_string.h"
 #include "support/fixture_files.h"
@@ -156,20 +158,24 @@ TEST(Zoom, FittingTheWindowShowsEverythingDrawn) {
     const char* where;
     int shift;  // board pixels the whole experiment is moved right and down
     bool below_100;
-  } layouts[] = {{"near the origin", 0, false}, {"partly beyond the window", 500, true}};
+  } layouts[] = {{"near the origin", 0, false},
+                 {"partly beyond the window", 500, true},
+                 {"sticking out above and left of the origin", -60, true}};
+  int shifted = 0;
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.where);
     board.state.experiment_view = BoardView{};
-    for (ComponentRecord& c : board.state.experiment_components) c.x += layout.shift, c.y += layout.shift;
+    const int by = layout.shift - std::exchange(shifted, layout.shift);
+    for (ComponentRecord& c : board.state.experiment_components) c.x += by, c.y += by;
     for (WireRecord& w : board.state.experiment_wires)
-      for (Point& p : w.points) p.x += layout.shift, p.y += layout.shift;
-    for (AnnotationRecord& a : board.state.experiment_annotations) a.x += layout.shift, a.y += layout.shift;
-    for (ArrowRecord& a : board.state.experiment_arrows) a.start_x += layout.shift, a.start_y += layout.shift;
+      for (Point& p : w.points) p.x += by, p.y += by;
+    for (AnnotationRecord& a : board.state.experiment_annotations) a.x += by, a.y += by;
+    for (ArrowRecord& a : board.state.experiment_arrows) a.start_x += by, a.start_y += by;
     render_experiment(board.window.context(), RenderMode::Picture);
     emit box->activated(fit);
-    ImageCanvas probe(1, 1);
-    draw_experiment_scene(board.state, probe);
-    const QRect drawn = probe.drawn_box();
+    // The bounds a print takes.
+    const QRect drawn = drawn_bounds([&](Canvas& canvas) { draw_experiment_scene(board.state, canvas); },
+                                     kExperimentBackground);
     const BoardView& view = board.state.experiment_view;
     EXPECT_EQ(view.zoom < 100, layout.below_100) << view.zoom;
     EXPECT_EQ(box->currentText(), QString::number(view.zoom) + "%");
@@ -222,6 +228,25 @@ TEST(Zoom, At100PercentAScrollBarReachesWhatLiesBeyondTheCanvas) {
   lamp.x = home;
   render_experiment(board.window.context(), RenderMode::Picture);
   EXPECT_FALSE(across->isVisible());
+  EXPECT_EQ(board.state.experiment_view, BoardView{});
+
+  // A lamp sticking out above the top edge: the bar scrolls up to the top
+  // of what is drawn and back down to the origin, no further.
+  const int lamp_top = lamp.y;
+  lamp.y = -60;
+  render_experiment(board.window.context(), RenderMode::Picture);
+  const QRect drawn = drawn_bounds([&](Canvas& canvas) { draw_experiment_scene(board.state, canvas); },
+                                   kExperimentBackground);
+  ASSERT_LT(drawn.top(), -40);
+  ASSERT_TRUE(down->isVisible());
+  EXPECT_EQ(down->minimum(), drawn.top());
+  EXPECT_EQ(down->maximum(), 0);
+  down->setValue(down->minimum());
+  EXPECT_EQ(view.scroll_y, drawn.top());
+  EXPECT_EQ(view.to_window({lamp.x, drawn.top()}).y, 0) << "the lamp's top is in sight";
+  lamp.y = lamp_top;
+  render_experiment(board.window.context(), RenderMode::Picture);
+  EXPECT_FALSE(down->isVisible());
   EXPECT_EQ(board.state.experiment_view, BoardView{});
 }
 

@@ -44,10 +44,10 @@ TEST(BoardView, WindowPixelsMapBackToTheBoardPixelDrawnThere) {
 }
 
 TEST(BoardView, ZoomingKeepsTheBoardPointUnderTheAnchor) {
-  const Point content{2000, 1500};
+  const Point origin{0, 0}, content{2000, 1500};
   const Point window{800, 600};
   // About the corner, unscrolled: the board's origin stays at the window's corner.
-  const BoardView in = zoomed_about(BoardView{}, 200, 0, 0, content, window);
+  const BoardView in = zoomed_about(BoardView{}, 200, 0, 0, origin, content, window);
   EXPECT_EQ(in, (BoardView{200, 0, 0}));
   // About the pointer: the board point under it stays under it, unless that
   // would scroll before the origin.
@@ -55,16 +55,22 @@ TEST(BoardView, ZoomingKeepsTheBoardPointUnderTheAnchor) {
   const Point pointer{200, 100};
   const Point board = scrolled.to_board(pointer.x, pointer.y);
   for (int zoom : {75, 100, 175, 300}) {
-    const Point now =
-        zoomed_about(scrolled, zoom, pointer.x, pointer.y, content, window).to_board(pointer.x, pointer.y);
+    const Point now = zoomed_about(scrolled, zoom, pointer.x, pointer.y, origin, content, window)
+                          .to_board(pointer.x, pointer.y);
     EXPECT_NEAR(now.x, board.x, 1) << zoom;
     EXPECT_NEAR(now.y, board.y, 1) << zoom;
   }
-  EXPECT_EQ(zoomed_about(scrolled, 50, pointer.x, pointer.y, content, window).scroll_x, 0);
+  EXPECT_EQ(zoomed_about(scrolled, 50, pointer.x, pointer.y, origin, content, window).scroll_x, 0);
   // Never scrolled before the origin nor past the content's far edge.
-  EXPECT_EQ(scrolled_within(BoardView{200, -40, 99999}, content, window), (BoardView{200, 0, 2400}));
-  EXPECT_EQ(scrolled_within(BoardView{50, 30, 30}, content, window), (BoardView{50, 30, 30}));
-  EXPECT_EQ(scrolled_within(BoardView{50, 500, 500}, content, window), (BoardView{50, 200, 150}));
+  EXPECT_EQ(scrolled_within(BoardView{200, -40, 99999}, origin, content, window), (BoardView{200, 0, 2400}));
+  EXPECT_EQ(scrolled_within(BoardView{50, 30, 30}, origin, content, window), (BoardView{50, 30, 30}));
+  EXPECT_EQ(scrolled_within(BoardView{50, 500, 500}, origin, content, window), (BoardView{50, 200, 150}));
+  // What is drawn above and left of the origin is reached, zoomed, and no further.
+  const Point above{-30, -45};
+  EXPECT_EQ(scrolled_within(BoardView{100, -500, -500}, above, content, window), (BoardView{100, -30, -45}));
+  EXPECT_EQ(scrolled_within(BoardView{150, -500, -60}, above, content, window), (BoardView{150, -45, -60}));
+  EXPECT_EQ(zoomed_about(BoardView{100, -30, -45}, 200, 0, 0, above, content, window),
+            (BoardView{200, -60, -90}));
 }
 
 TEST(BoardView, FittingTakesTheLargestStepThatShowsTheBoxWhole) {
@@ -90,6 +96,8 @@ TEST(BoardView, TheFittingViewShowsTheBoxWholeScrolledToIt) {
       {"fits at 100 % in size only, lower down", {0, 200}, {600, 700}, {75, 0, 150}},
       {"as large as the zoomed window, far away", {2000, 1000}, {2000 + 523, 1000 + 390}, {150, 3000, 1500}},
       {"too large even at 50 %", {0, 0}, {5000, 100}, {50, 0, 0}},
+      {"sticking out above the origin", {0, -30}, {400, 300}, {175, 0, -52}},
+      {"within the window's size but left of the origin", {-10, 0}, {700, 500}, {75, -7, 0}},
   };
   for (const auto& c : cases) {
     const BoardView view = fitting_view(c.from, c.to, window, bars);

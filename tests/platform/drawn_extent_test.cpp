@@ -49,33 +49,46 @@ TEST(DrawnExtent, TheCutDrawingHasOneMarginOnEverySide) {
   // starts closer to the edge than the margin.
   for (const QRect& drawn : {QRect(130, 170, 41, 21), QRect(5, 3, 10, 10)}) {
     SCOPED_TRACE(drawn.x());
-    const CanvasDrawing whole{400, 300, [drawn, kGrey](Canvas& canvas) {
-                                canvas.clear(kGrey);
-                                canvas.point(drawn.left(), drawn.top(), 0);
-                                canvas.point(drawn.right(), drawn.bottom(), 0);
-                              }};
-    const CanvasDrawing part = drawn_part(whole, kGrey, 20);
+    const CanvasDrawing part = drawn_part(
+        [drawn, kGrey](Canvas& canvas) {
+          canvas.clear(kGrey);
+          canvas.point(drawn.left(), drawn.top(), 0);
+          canvas.point(drawn.right(), drawn.bottom(), 0);
+        },
+        kGrey, 20);
     ASSERT_EQ(QSize(part.width, part.height), drawn.size() + QSize(40, 40));
     ImageCanvas canvas(part.width, part.height);
     part.draw(canvas);
     EXPECT_EQ(test_support::blank_border(canvas.image(), kGrey), (std::vector<int>{20, 20, 20, 20}));
   }
 
-  // What a drawing draws beyond its own size is left out, as its window leaves it out.
-  const CanvasDrawing crossing{400, 300, [kGrey](Canvas& canvas) {
-                                 canvas.clear(kGrey);
-                                 canvas.set_pen_width(1);
-                                 canvas.line(-30, 8, 9, 8);
-                               }};
-  const CanvasDrawing cut = drawn_part(crossing, kGrey, 20);
-  ASSERT_EQ(QSize(cut.width, cut.height), QSize(10 + 40, 1 + 40));
-  ImageCanvas canvas(cut.width, cut.height);
-  cut.draw(canvas);
+  // What a drawing draws left of and above its origin is in the picture
+  // whole (a label above a part near the top edge); what lies beyond the
+  // picture's box is not, though its bounds reach it.
+  const CanvasDrawing whole = drawn_part(
+      [kGrey](Canvas& canvas) {
+        canvas.clear(kGrey);
+        canvas.set_pen_width(1);
+        canvas.line(-30, 8, 9, 8);
+        canvas.point(4, -12, 0);
+        canvas.point(kPictureBox.right() + 500, 8, 0);
+      },
+      kGrey, 20);
+  ASSERT_EQ(QSize(whole.width, whole.height), QSize(40 + 40, 21 + 40));
+  ImageCanvas canvas(whole.width, whole.height);
+  whole.draw(canvas);
   EXPECT_EQ(test_support::blank_border(canvas.image(), kGrey), (std::vector<int>{20, 20, 20, 20}));
+  EXPECT_EQ(drawn_bounds([](Canvas& c) { c.point(-700, -900, 0); }, 0xFFFFFF), QRect(-700, -900, 1, 1));
+  EXPECT_EQ(drawn_bounds(
+                [](Canvas& c) {
+                  c.point(5, 5, 0);
+                  c.point(kPictureBox.right() + 500, 8, 0);
+                },
+                0xFFFFFF),
+            QRect(5, 5, kPictureBox.right() + 496, 4));
 
   // Nothing drawn leaves the margins alone; no drawing stays none.
-  const CanvasDrawing blank =
-      drawn_part({100, 100, [](Canvas& canvas) { canvas.clear(0xFFFFFF); }}, 0xFFFFFF, 20);
+  const CanvasDrawing blank = drawn_part([](Canvas& canvas) { canvas.clear(0xFFFFFF); }, 0xFFFFFF, 20);
   EXPECT_EQ(QSize(blank.width, blank.height), QSize(40, 40));
   EXPECT_TRUE(drawn_part({}, 0xFFFFFF, 20).empty());
 }
