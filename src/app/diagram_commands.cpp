@@ -14,6 +14,10 @@
 namespace amp {
 namespace {
 
+// The window's size in its template.
+constexpr int kDesignWidth = 447;
+constexpr int kDesignHeight = 381;
+
 // The bottom row: the combo box ends at 144, the zoom box's tool bar keeps
 // 8 px from it; "打印", the leftmost button, is placed 261 from the window's
 // right edge and keeps 8 px from the tool bar.
@@ -140,6 +144,17 @@ WindowBox fit_window_box(WindowBox wanted, WindowBox area) {
   wanted.x = std::clamp(wanted.x, area.x, area.x + area.width - wanted.width);
   wanted.y = std::clamp(wanted.y, area.y, area.y + area.height - wanted.height);
   return wanted;
+}
+
+WindowBox diagram_window_area(WindowBox screen, int below, FrameMargins frame) {
+  const int bottom = screen.y + screen.height - frame.bottom;
+  const int top = std::max(screen.y, below) + frame.top;
+  const int free_top = bottom - top >= kDesignHeight ? top : screen.y + frame.top;
+  return {screen.x + frame.left, free_top, screen.width - frame.left - frame.right, bottom - free_top};
+}
+
+WindowBox opening_diagram_box(WindowBox area) {
+  return fit_window_box({area.x + area.width - kDesignWidth, area.y, kDesignWidth, kDesignHeight}, area);
 }
 
 DiagramWindowGeometry layout_diagram_window(int window_width, int window_height) {

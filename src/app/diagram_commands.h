@@ -21,6 +21,20 @@ struct WindowBox {
 // window, its buttons included, stays on the screen.
 WindowBox fit_window_box(WindowBox wanted, WindowBox area);
 
+// What a window's frame adds on each side of its client area.
+struct FrameMargins {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+// Where the diagram window's client area may go: the screen's free area
+// `screen` less the frame, and below the main window's tool bar, whose
+// bottom edge is at `below` on the screen (the bar and the board's button on
+// it stay in sight). A screen with too little room below the bar for the
+// window's design height gives its whole free area.
+WindowBox diagram_window_area(WindowBox screen, int below, FrameMargins frame);
+// Where the diagram window opens within that area: at its design size, at
+// the area's top right, clear of the palette at the main window's left.
+WindowBox opening_diagram_box(WindowBox area);
+
 // The widget side of the diagram window, as the handlers need it.
 class DiagramWindowControls {
  public:

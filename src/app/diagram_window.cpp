@@ -7,11 +7,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolBar>
 #include <QWidget>
+#include <climits>
 
 #include "app/diagram_commands.h"
 #include "app/diagram_window_names.h"
+#include "platform/control_names.h"
 #include "platform/owned_window.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -63,7 +66,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     bar->setMovable(false);
     add_zoom_box(bar, *zoom_);
     add_zoom_keys(this, *zoom_);
-    setGeometry(50, 50, 447, 381);
+    place_window(opening_diagram_box(screen_area()));
     relayout();
   }
   ~DiagramWindow() override {
@@ -83,11 +86,8 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   }
   WindowBox screen_area() const override {
     const QRect area = screen()->availableGeometry();
-    // The frame around the client area, once the window has one.
-    const QRect frame = frameGeometry(), client = geometry();
-    const int left = client.left() - frame.left(), top = client.top() - frame.top();
-    const int right = frame.right() - client.right(), bottom = frame.bottom() - client.bottom();
-    return {area.x() + left, area.y() + top, area.width() - left - right, area.height() - top - bottom};
+    return diagram_window_area({area.x(), area.y(), area.width(), area.height()}, main_tool_bar_bottom(),
+                               frame_margins());
   }
   void place_window(const WindowBox& box) override { setGeometry(box.x, box.y, box.width, box.height); }
   void select_direction_item(int item) override {
@@ -119,6 +119,33 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   }
 
  private:
+  static FrameMargins margins_of(const QWidget* window) {
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+  }
+  // The frame around the client area; before the window manager has framed
+  // it, the main window's (the same manager frames both) with room for the
+  // border that a maximised main window goes without, and a title bar's
+  // height when the main window has no frame at all (full screen).
+  FrameMargins frame_margins() const {
+    const FrameMargins own = margins_of(this);
+    if (own.top > 0) return own;
+    const QWidget* main = context_.app.widgets.main_window;
+    FrameMargins guess = main != nullptr ? margins_of(main) : FrameMargins{};
+    if (guess.top <= 0) guess.top = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    constexpr int kBorder = 4;
+    return {guess.left + kBorder, guess.top + kBorder, guess.right + kBorder, guess.bottom + kBorder};
+  }
+  // The screen line the main window's tool bar ends at; none while the main
+  // window is not shown.
+  int main_tool_bar_bottom() const {
+    const QWidget* main = context_.app.widgets.main_window;
+    const auto* bar =
+        main != nullptr ? main->findChild<QToolBar*>(qstr(control_names::kMainToolBar)) : nullptr;
+    if (bar == nullptr || !main->isVisible() || main->isMinimized() || !bar->isVisible()) return INT_MIN;
+    return bar->mapToGlobal(QPoint(0, bar->height())).y();
+  }
   void show_picture(const Picture& picture) {
     picture_->setPixmap(QPixmap::fromImage(picture));
     picture_->resize(picture.size());

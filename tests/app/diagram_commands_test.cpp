@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <climits>
 
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
@@ -148,6 +149,44 @@ TEST_F(DiagramWindowFixture, WindowKeepsToTheScreen) {
   };
   for (const auto& c : cases) EXPECT_EQ(fit_window_box(c.wanted, window.area), c.placed);
   EXPECT_EQ(fit_window_box({10, 10, 300, 200}, {100, 40, 1500, 830}), (WindowBox{100, 40, 300, 200}));
+}
+
+// The diagram window keeps below the main window's tool bar, frame and
+// all, on any screen with room for it there; it opens at the top right of
+// that room.
+TEST(DiagramWindowPlace, BelowTheMainToolBarWithinTheFreeScreen) {
+  const FrameMargins frame{1, 22, 1, 1};
+  const struct {
+    const char* what;
+    WindowBox screen;
+    int below;
+    WindowBox area, opening;
+  } cases[] = {
+      {"1366 x 768 with a panel, the bar ending at 110",
+       {0, 0, 1366, 740},
+       110,
+       {1, 132, 1364, 607},
+       {918, 132, 447, 381}},
+      {"1280 x 1024, the main window lower",
+       {0, 24, 1280, 1000},
+       300,
+       {1, 322, 1278, 701},
+       {832, 322, 447, 381}},
+      {"no bar in sight", {0, 0, 1366, 740}, INT_MIN, {1, 22, 1364, 717}, {918, 22, 447, 381}},
+      {"the bar's bottom above the screen's free area",
+       {0, 30, 1024, 738},
+       10,
+       {1, 52, 1022, 715},
+       {576, 52, 447, 381}},
+      {"too little room below the bar", {0, 0, 800, 600}, 300, {1, 22, 798, 577}, {352, 22, 447, 381}},
+      {"a screen smaller than the window", {0, 0, 400, 300}, INT_MIN, {1, 22, 398, 277}, {1, 22, 398, 277}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WindowBox area = diagram_window_area(c.screen, c.below, frame);
+    EXPECT_EQ(area, c.area);
+    EXPECT_EQ(opening_diagram_box(area), c.opening);
+  }
 }
 
 TEST_F(DiagramWindowFixture, RefusalClosesAfterTheHandlerAndTouchesNoControl) {

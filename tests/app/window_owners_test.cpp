@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QToolBar>
 #include <QWindow>
 
 #include "app/owned_windows.h"
 #include "drawboard/drawboard_window.h"
+#include "platform/qt_string.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -29,6 +32,26 @@ TEST(WindowOwners, TheProgramsWindowsBelongToTheMainWindow) {
     ASSERT_NE(window->windowHandle(), nullptr);
     EXPECT_EQ(window->windowHandle()->transientParent(), main_window.windowHandle());
   }
+  close_drawboard_window(main_window.context());
+}
+
+// The diagram window opens clear below the main window's tool bar, so the
+// bar and the board's button on it stay in sight, and within the screen's
+// free area.
+TEST(WindowOwners, TheDiagramWindowOpensBelowTheMainToolBar) {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  main_window.initialise();
+  main_window.show();
+  const auto* bar = main_window.findChild<QToolBar*>(qstr(control_names::kMainToolBar));
+  ASSERT_NE(bar, nullptr);
+  const std::vector<QWidget*> owned = test_support::open_owned_windows(main_window);
+  ASSERT_FALSE(owned.empty());
+  const QWidget* diagram = owned.front();
+  ASSERT_EQ(diagram->objectName(), qstr(control_names::kDiagramWindow));
+  EXPECT_GE(diagram->frameGeometry().top(), bar->mapToGlobal(QPoint(0, bar->height())).y());
+  EXPECT_TRUE(diagram->screen()->availableGeometry().contains(diagram->frameGeometry()));
   close_drawboard_window(main_window.context());
 }
 

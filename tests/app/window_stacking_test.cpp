@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,38 @@ TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
   const std::vector<xcb_window_t> stack = root.stacking();
   for (QWidget* window : owned)
     EXPECT_TRUE(above(stack, window, &main_window)) << qPrintable(window->objectName());
+  close_drawboard_window(main_window.context());
+}
+
+// The diagram window opens, frame and all, below the main window's tool bar
+// (whose buttons, the board's among them, stay in sight) and within the
+// screen's free area: on this screen's size and on a small laptop's.
+TEST(WindowPlaces, TheDiagramWindowOpensBelowTheMainToolBar) {
+  RootProperties root;
+  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !root.available()) {
+    if (required()) FAIL() << "no window manager in CI: not run inside wm_session.sh";
+    GTEST_SKIP() << "not run inside wm_session.sh";
+  }
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  main_window.initialise();
+  main_window.show_maximised();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window, kWindowManagerWait));
+  const auto* bar = main_window.findChild<QToolBar*>(qstr(control_names::kMainToolBar));
+  ASSERT_NE(bar, nullptr);
+  const std::vector<QWidget*> owned = test_support::open_owned_windows(main_window);
+  ASSERT_FALSE(owned.empty());
+  QWidget* diagram = owned.front();
+  ASSERT_EQ(diagram->objectName(), qstr(control_names::kDiagramWindow));
+  // Placed once the window manager has framed it.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return diagram->frameGeometry() != diagram->geometry(); }, kWindowManagerWait));
+  const QRect frame = diagram->frameGeometry();
+  const int bar_bottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+  EXPECT_GE(frame.top(), bar_bottom) << frame.top() << " over the tool bar ending at " << bar_bottom;
+  EXPECT_TRUE(diagram->screen()->availableGeometry().contains(frame))
+      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   close_drawboard_window(main_window.context());
 }
 

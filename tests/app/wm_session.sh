@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a test program on a desktop of its own with a real window manager: an
 # X server (Xvfb, on a display number it picks itself, so that copies run side
-# by side never meet) and openbox with its default settings. Exits 77
+# by side never meet; its size AMPELUNE_WM_SCREEN, 1280x1024 unless given) and
+# openbox with its default settings. Exits 77
 # (skipped) with the reason when a piece of that cannot start; in CI
 # (AMPELUNE_CI=1), where everything is installed, that fails instead.
 program="$1"
@@ -38,7 +39,7 @@ chmod 700 "$runtime"
 # The server writes its display number once it takes connections; each wait
 # is bounded for a machine running several copies of the suite at once.
 mkfifo "$runtime/display" "$runtime/managing"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${AMPELUNE_WM_SCREEN:-1280x1024}x24" -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 xvfb=$!
 display=$(timeout 120 head -n 1 "$runtime/display")
 if [ -z "$display" ]; then
