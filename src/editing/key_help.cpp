@@ -80,11 +80,14 @@ void show_key_table(QWidget* parent, std::span<const KeyHelpRow> rows) {
     table->setItem(static_cast<int>(r), 1, new QTableWidgetItem(said(rows[r].what)));
   }
   table->resizeColumnToContents(0);
-  table->resizeRowsToContents();
   layout->addWidget(table);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(close, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(close);
+  // A row is as tall as its texts wrapped in the columns as shown, whatever
+  // width the dialog gives them, not as they wrapped in the narrow table
+  // before the dialog took its size.
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   dialog.resize(720, 520);
   table->setFocus();
   dialog.exec();
