@@ -3147,9 +3147,11 @@ Save it as another file?</translation>
     </message>
     <message>
         <source>无法保存课堂任务文件：%1<byte value="xd"/>
-%2</source>
+%2<byte value="xd"/>
+要另存为其他文件吗？</source>
         <translation>Cannot save the lesson file: %1<byte value="xd"/>
-%2</translation>
+%2<byte value="xd"/>
+Save it as another file?</translation>
     </message>
     <message>
         <source>磁盘已满</source>

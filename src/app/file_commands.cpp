@@ -116,15 +116,15 @@ std::string folder_of(const std::string& path) {
 int write_board_file(AppContext& context, Board board, const std::string& path) {
   // A wire still being drawn is ended first, so that no node names a wire the file lacks.
   if (board == Board::Drawing) finish_drawboard_edits(context);
-  const FileWrite written = context.services.write_file(
-      path, circuit_file_bytes(context.state, board, file_key_text(context.services)));
-  if (!written) {
-    const std::string text = with_args(ui_text("Message", "无法保存文件：%1\r\n%2\r\n要另存为其他文件吗？"),
-                                       {path, written.failure});
-    if (context.services.message_box(text, MessageTitle::Hint, MessageButtons::YesNo, MessageIcon::Warning) ==
-        MessageAnswer::Yes)
+  switch (write_or_offer_elsewhere(context, path,
+                                   circuit_file_bytes(context.state, board, file_key_text(context.services)),
+                                   AMP_TEXT("Message", "无法保存文件：%1\r\n%2\r\n要另存为其他文件吗？"))) {
+    case WriteOutcome::Elsewhere:
       return save_circuit_file_as(context, board);
-    return 0;
+    case WriteOutcome::GivenUp:
+      return 0;
+    case WriteOutcome::Written:
+      break;
   }
   mark_saved(context.state, board);
   context.state.file_path(board) = path;
@@ -227,6 +227,17 @@ std::optional<std::string> choose_file(AppContext& context, FileDialogRequest re
   std::optional<std::string> path = context.services.file_dialog(request);
   if (path) context.state.last_file_folder = folder_of(*path);
   return path;
+}
+
+WriteOutcome write_or_offer_elsewhere(AppContext& context, const std::string& path, const std::string& bytes,
+                                      const char* failed) {
+  const FileWrite written = context.services.write_file(path, bytes);
+  if (written) return WriteOutcome::Written;
+  const std::string text = with_args(ui_text("Message", failed), {path, written.failure});
+  return context.services.message_box(text, MessageTitle::Hint, MessageButtons::YesNo,
+                                      MessageIcon::Warning) == MessageAnswer::Yes
+             ? WriteOutcome::Elsewhere
+             : WriteOutcome::GivenUp;
 }
 
 int save_circuit_file(AppContext& context, Board board) {

@@ -26,6 +26,15 @@ void new_drawing(AppContext& context);
 // then becomes.
 std::optional<std::string> choose_file(AppContext& context, FileDialogRequest request);
 
+// What became of a write: done, failed with the user choosing to save
+// elsewhere, or failed and given up.
+enum class WriteOutcome { Written, Elsewhere, GivenUp };
+// Writes `bytes` into the file at `path` (atomically). When that fails, the
+// user hears why in `failed` (an AMP_TEXT of the "Message" context: %1 the
+// path, %2 the reason, then whether to save it elsewhere) and answers.
+WriteOutcome write_or_offer_elsewhere(AppContext& context, const std::string& path, const std::string& bytes,
+                                      const char* failed);
+
 // Writes the board to its file (atomically), asking for none; a board that
 // has no file (new, an example, a file read only in part) asks where, as
 // save_circuit_file_as. 1 when the file was written; 0 when the dialog was

@@ -70,17 +70,18 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
     if (!state.lesson_draft) return false;
   }
   if (!save_despite_warnings(context, *state.lesson_draft)) return false;
-  const std::optional<std::string> path = choose_file(
-      context,
-      {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail", ui_text("File", kLessonFileFilter)});
-  if (!path) return false;
   Lesson lesson = *state.lesson_draft;
   lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
-  if (const FileWrite written = context.services.write_file(*path, lesson_file_bytes(lesson)); !written) {
-    context.services.message_box(
-        with_args(ui_text("Message", "无法保存课堂任务文件：%1\r\n%2"), {*path, written.failure}),
-        MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
-    return false;
+  const std::string bytes = lesson_file_bytes(lesson);
+  std::optional<std::string> path;
+  // As with the experiment's file: a failed write says why and offers another name.
+  for (WriteOutcome written = WriteOutcome::Elsewhere; written != WriteOutcome::Written;) {
+    path = choose_file(context, {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail",
+                                 ui_text("File", kLessonFileFilter)});
+    if (!path) return false;
+    written = write_or_offer_elsewhere(
+        context, *path, bytes, AMP_TEXT("Message", "无法保存课堂任务文件：%1\r\n%2\r\n要另存为其他文件吗？"));
+    if (written == WriteOutcome::GivenUp) return false;
   }
   state.lesson_draft_saved_to = *path;
   context.controls.show_lesson_tasks();

@@ -5,10 +5,10 @@
 
 #include "app/file_commands.h"
 #include "model/text.h"
+#include "model/ui_text.h"
 #include "platform/image_canvas.h"
 #include "platform/vector_picture.h"
 #include "view/experiment_picture.h"
-#include "model/ui_text.h"
 
 namespace amp {
 namespace {
@@ -74,10 +74,10 @@ std::optional<std::string> picture_bytes_or_tell(Services& services, const Pictu
 
 }  // namespace
 
-const char* const kPictureFilter = AMP_TEXT(
-    "File",
-    "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|"
-    "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*");
+const char* const kPictureFilter =
+    AMP_TEXT("File",
+             "图片文件(*.BMP)|*.BMP|支持的图象文件(PNG,JPG,BMP)|*.png;*.jpg;*.jpeg;*.bmp|"
+             "矢量图形(*.svg)|*.svg|PDF文档(*.pdf)|*.pdf|所有文件(*.*)|*.*");
 
 std::optional<PictureFile> known_picture_file(const std::string& path) {
   const std::string extension = extension_of(path);
@@ -136,15 +136,12 @@ void save_canvas_picture(AppContext& context, PictureSource source) {
     const std::optional<std::string> bytes =
         picture_bytes_or_tell(context.services, *file, source_drawing(context, source));
     if (!bytes) return;
-    const FileWrite written = context.services.write_file(file->path, *bytes);
-    if (written) break;
     // As with the circuit files: the user hears why and may save it elsewhere.
-    const std::string text =
-        with_args(ui_text("Message", "无法保存图片文件：%1\r\n%2\r\n要另存为其他文件吗？"),
-                  {file->path, written.failure});
-    if (context.services.message_box(text, MessageTitle::Hint, MessageButtons::YesNo, MessageIcon::Warning) !=
-        MessageAnswer::Yes)
-      return;
+    const WriteOutcome written =
+        write_or_offer_elsewhere(context, file->path, *bytes,
+                                 AMP_TEXT("Message", "无法保存图片文件：%1\r\n%2\r\n要另存为其他文件吗？"));
+    if (written == WriteOutcome::Written) break;
+    if (written == WriteOutcome::GivenUp) return;
   }
   if (context.services.message_box(ui_text("Message", row.question), MessageTitle::Program,
                                    MessageButtons::YesNoDefaultNo,

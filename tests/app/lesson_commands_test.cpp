@@ -103,15 +103,31 @@ TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
   EXPECT_FALSE(state.lesson_progress.lesson);
 }
 
-// A lesson that cannot be written says why, in the system's words.
-TEST_F(Lessons, AFailedSaveSaysWhy) {
+// A lesson that cannot be written says why and, as the experiment's file
+// does, offers another name: declined, nothing is saved; accepted, the
+// dialog comes back and the lesson goes where the user then says.
+TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
   edit_new_lesson(context, two_tasks);
+  const std::string question = std::string("无法保存课堂任务文件：/class/开灯.ail\r\n") +
+                               services.kWriteFailure + "\r\n要另存为其他文件吗？";
   services.fail_writes = true;
   services.dialog_answers.push_back("/class/开灯.ail");
   EXPECT_FALSE(save_lesson(context, two_tasks));
-  ASSERT_FALSE(services.message_boxes.empty());
-  EXPECT_EQ(services.message_boxes.back().text,
-            std::string("无法保存课堂任务文件：/class/开灯.ail\r\n") + services.kWriteFailure);
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_EQ(services.message_boxes.back().text, question);
+  EXPECT_EQ(services.message_boxes.back().buttons, MessageButtons::YesNo);
+  EXPECT_EQ(services.file_dialogs.size(), 1u);
+
+  services.dialog_answers = {"/class/开灯.ail", "/home/t/开灯.ail"};
+  services.on_message_box = [this](const test_support::MessageBoxCall&) {
+    services.fail_writes = false;  // the other folder takes it
+    return MessageAnswer::Yes;
+  };
+  EXPECT_TRUE(save_lesson(context, two_tasks));
+  EXPECT_EQ(services.file_dialogs.size(), 3u);
+  EXPECT_EQ(services.message_boxes.back().text, question);
+  EXPECT_TRUE(services.files.count("/home/t/开灯.ail"));
+  EXPECT_EQ(state.lesson_draft_saved_to, "/home/t/开灯.ail");
 }
 
 TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
