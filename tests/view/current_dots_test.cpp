@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <cmath>
 #include <map>
 
@@ -473,8 +474,23 @@ TEST(PlaceDots, AdvanceBySpeedTimesTimeTheWayTheSettingSays) {
   }
 }
 
-// The canvas as the window shows it: the label's picture and the layer over it.
-QImage shown_frame(QWidget* shown) { return shown->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// The canvas as the window shows it: the label's picture and the layer over
+// it, less the scroll bars that a part sticking out of the board brings.
+QImage shown_frame(QWidget* shown) {
+  QRect seen = shown->rect();
+  for (const QScrollBar* bar : shown->findChildren<QScrollBar*>()) {
+    if (!bar->isVisible()) continue;
+    if (bar->orientation() == Qt::Vertical)
+      seen.setRight(bar->x() - 1);
+    else
+      seen.setBottom(bar->y() - 1);
+  }
+  return shown->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(seen);
+}
+// The same part of a picture of the whole canvas.
+QImage seen_part(const QImage& whole, const QImage& frame) {
+  return whole.copy(0, 0, frame.width(), frame.height());
+}
 
 TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   QWidget window;
@@ -504,7 +520,7 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   recompute_experiment(context);
   const auto& back = dynamic_cast<const ImageCanvas&>(surface.back_canvas());
   const QImage still = back.image().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown_frame(shown), still);
+  EXPECT_EQ(shown_frame(shown), seen_part(still, shown_frame(shown)));
 
   state.current_animation = kCurrentAnimationConventional;
   recompute_experiment(context);  // which makes the flows the dots run along
@@ -514,7 +530,7 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   EXPECT_EQ(back.image().convertToFormat(QImage::Format_RGB32), still) << "the scene itself has no dots";
   layer->show_frame(0.0);
   const QImage first = shown_frame(shown);
-  EXPECT_NE(first, still);
+  EXPECT_NE(first, seen_part(still, first));
   layer->show_frame(0.1);
   EXPECT_NE(shown_frame(shown), first) << "the dots moved on";
 
@@ -529,7 +545,7 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
     const QImage frame = shown_frame(shown);
     for (int y = 0; y < cover.height(); ++y)
       for (int x = 0; x < cover.width(); ++x)
-        if (covered(x, y)) {
+        if (covered(x, y) && frame.valid(x, y)) {
           ASSERT_EQ(frame.pixel(x, y), still.pixel(x, y)) << x << "," << y;
         }
     for (const Point& dot : layer->dots())
@@ -549,7 +565,7 @@ TEST(CurrentDotLayer, OffTheFrameIsTheStillPictureAndOnTheDotsMove) {
   state.current_animation = kCurrentAnimationOff;
   render_experiment(context, RenderMode::Picture);
   EXPECT_FALSE(layer->running());
-  EXPECT_EQ(shown_frame(shown), still);
+  EXPECT_EQ(shown_frame(shown), seen_part(still, shown_frame(shown)));
 }
 
 // Placed within a box of the window, the dots are those placed everywhere
