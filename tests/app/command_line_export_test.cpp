@@ -324,8 +324,8 @@ TEST_P(CommandLineExport, EndsWithItsExitCodeAndMessage) {
 INSTANTIATE_TEST_SUITE_P(Launches, CommandLineExport, ::testing::ValuesIn(kLaunches));
 
 // Under a limit on the size of the files it writes (ulimit -f, as some lab
-// machines set), the export fails as on a full disk, with the system's
-// reason, instead of being ended by the signal a write past the limit raises.
+// machines set), the export fails as on a full disk, saying the file is too
+// large, instead of being ended by the signal a write past the limit raises.
 TEST(CommandLineExportLimits, AFileSizeLimitFailsWithTheSystemsReason) {
   QTemporaryDir dir;
   const std::string input = dir.filePath(QStringLiteral("e.aie")).toStdString();
@@ -348,9 +348,7 @@ TEST(CommandLineExportLimits, AFileSizeLimitFailsWithTheSystemsReason) {
   ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << "ended by signal " << process.exitCode();
   const std::string error = process.readAllStandardError().toStdString();
   EXPECT_EQ(process.exitCode(), 1) << error;
-  EXPECT_NE(error.find("无法保存图片文件：" + output.toStdString() + "\r\n" +
-                       QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString()),
-            std::string::npos)
+  EXPECT_NE(error.find("无法保存图片文件：" + output.toStdString() + "\r\n文件太大"), std::string::npos)
       << error;
   EXPECT_FALSE(QFile::exists(output)) << "nothing is left behind";
 }
