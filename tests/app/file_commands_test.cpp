@@ -47,10 +47,10 @@ struct FileFixture : ::testing::Test {
     wire.points = {{10, 20}, {30, 40}};
     wire.colour = 255;
     wire.end_a = "电源1∧";
-    wire.end_b = "开关1∧";
+    wire.end_b = "开关2∧";
     state.experiment_wires.push_back(wire);
-    wire.end_a = "开关1∨";
-    wire.end_b = "电灯1∧";
+    wire.end_a = "开关2∨";
+    wire.end_b = "电灯3∧";
     state.experiment_wires.push_back(wire);
     mark_saved(state, Board::Experiment);  // as if just opened: nothing to ask about
   }
@@ -242,7 +242,7 @@ TEST_F(FileFixture, ADamagedFileIsReportedAndNeverSavedOver) {
     const char* what;
     Board board;
     std::string bytes;
-    std::string message;  // none for a file read whole
+    std::string message;
   } cases[] = {
       {"a zero after a record", Board::Experiment, test_support::read_fixture("cases/zero-rec-14.aie"),
        partly},
@@ -264,8 +264,8 @@ TEST_F(FileFixture, ADamagedFileIsReportedAndNeverSavedOver) {
        test_support::inserted_after_first_record(test_support::read_fixture("drawing_switch.aip"),
                                                  std::string_view("\0", 1)),
        partly},
-      {"zeros after the text", Board::Experiment,
-       encrypt_data(utf8_to_gbk_lossy(series_text) + std::string(5, '\0'), kDefaultFileKey), ""},
+      {"zeros after the text, within its stated length", Board::Experiment,
+       encrypt_data(utf8_to_gbk_lossy(series_text) + std::string(5, '\0'), kDefaultFileKey), partly},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -275,13 +275,6 @@ TEST_F(FileFixture, ADamagedFileIsReportedAndNeverSavedOver) {
     services.files["/lab/f"] = c.bytes;
     services.dialog_answers.push_back("/lab/f");
     open_circuit_file(context, c.board);
-    if (c.message.empty()) {
-      EXPECT_TRUE(services.message_boxes.empty());
-      EXPECT_EQ(state.experiment_components.size(), 5u);
-      EXPECT_EQ(state.experiment_wires.size(), 4u);
-      EXPECT_EQ(state.file_path(c.board), "/lab/f");
-      continue;
-    }
     ASSERT_EQ(services.message_boxes.size(), 1u);
     EXPECT_EQ(services.message_boxes[0].text, c.message);
     EXPECT_EQ(state.file_path(c.board), "");
