@@ -107,9 +107,9 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
 }  // namespace
 
 void install_accessible_interfaces() {
-  static const bool installed =
-      (QAccessible::installFactory(accessible_of), tell_assistive_technology_only_what_counts(), true);
+  static const bool installed = (QAccessible::installFactory(accessible_of), true);
   (void)installed;
+  tell_assistive_technology_only_what_counts();  // again in front of a handler put in its place
 }
 
 namespace {

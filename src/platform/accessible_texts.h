@@ -27,8 +27,10 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 
 // Puts the program's accessible interfaces before Qt's, where Qt's would
 // read wrongly: the application's name, buttons read as push buttons and
-// every line edit and its focus (accessible_line_edit.h). Once the
-// application exists, before its first window is shown.
+// every line edit and its focus (accessible_line_edit.h); and the filter of
+// what is told (told_events.h) in front of whatever handles Qt's
+// accessibility updates then. Once the application exists, before its
+// first window is shown.
 void install_accessible_interfaces();
 
 // A screen reader reads a window's description each time the window comes
