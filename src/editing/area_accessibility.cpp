@@ -193,7 +193,7 @@ class ExperimentItems final : public ReadableItems {
     return item.kind == AreaItemKind::None ? ItemBox{} : item_box(state_, item);
   }
   const BoardView& view() const override { return state_.experiment_view; }
-  AreaFocus chosen() const override { return keyboard_focus(state_); }
+  AreaFocus chosen() const override { return state_.area_focus; }
 
  private:
   AppState& state_;

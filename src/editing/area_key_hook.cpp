@@ -85,7 +85,7 @@ void AreaKeyHook::focus_in(Qt::FocusReason reason) {
   if (reason == Qt::MouseFocusReason) return;
   const AreaItem kept = focused_item(context_.state);
   if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-      keyboard_item(context_.state).kind == AreaItemKind::None)
+      (kept.kind == AreaItemKind::None && !context_.state.area_resting))
     enter_area_focus(context_, reason == Qt::BacktabFocusReason);
   else if (kept.kind == AreaItemKind::None)
     rest_area_focus(context_);  // back from a dialog: still nothing chosen
