@@ -2697,6 +2697,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>This lesson does not allow changing wires.</translation>
     </message>
     <message>
+        <source>任务未完成：%1</source>
+        <translation>Task no longer done: %1</translation>
+    </message>
+    <message>
         <source>本课堂任务不允许移动元件。</source>
         <translation>This lesson does not allow moving parts.</translation>
     </message>

@@ -340,6 +340,8 @@ ROWS = [
     # The list is heard before Down: Down past the task met cannot come back.
     Row("F8 goes to the task list, Down to the task met",
         [key("F8"), until("课堂任务"), caught_up(), focus("闭合开关S1", "Down", tries=5)], ["闭合开关S1：已完成"]),
+    Row("F8 back to S1, Space opens it: the task no longer met is said",
+        [key("F8"), until("S1，"), caught_up(), key("space")], ["S1，开关，断开", "任务未完成：闭合开关S1"]),
 ]
 
 # The keys that adjust, tell and refuse: a new board, a slider moved press
