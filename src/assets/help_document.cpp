@@ -135,6 +135,15 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Ctrl+Shift+E、Ctrl+Shift+D、Ctrl+Shift+H</td><td>工具栏的“实物图”、“电路图”和“手绘板”</td></tr>
 <tr><td>F8</td><td>焦点在课堂任务列表与原处之间来回跳转（列表中按 Esc 也回到原处）；列表读出每项任务及是否已完成</td></tr>
 <tr><td>F9</td><td>显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件”→“电路概况”）</td></tr>
+<tr><td>Ctrl+Z</td><td>撤销实验区的上一步操作，读屏软件读出撤销的是哪一步</td></tr>
+<tr><td>Ctrl+Y 或 Ctrl+Shift+Z</td><td>重做刚撤销的操作</td></tr>
+<tr><td>Ctrl+N</td><td>开始新的实验（当前实验已修改时先问是否保存），焦点落在元件箱的第一个按钮上</td></tr>
+<tr><td>Ctrl+O、Ctrl+S、Ctrl+Shift+S</td><td>打开实验文件、保存、另存为（也可用“文件”菜单）</td></tr>
+<tr><td>Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0</td><td>放大、缩小实验区的显示，恢复原来的大小</td></tr>
+<tr><td>F11</td><td>全屏显示窗口，再按一次恢复</td></tr>
+<tr><td>F1、Ctrl+P、Ctrl+Q</td><td>打开使用帮助、打印实物图、退出程序</td></tr>
+<tr><td>Alt+F → 读数显示</td><td>选择读数的位数：“按原样显示”（默认）或“保留四位有效数字”；电表、提示栏和读屏软件读出的读数都照此显示</td></tr>
+<tr><td>输入元件标签（在连线或表笔对话框的列表中）</td><td>跳到以所输入文字开头的第一项，如输入 L1 跳到L1的接线柱；再按同一个字母跳到下一项</td></tr>
 <tr><td>Tab（手绘板）</td><td>焦点移到下一个电路符号（从上到下、从左到右），最后一个之后回到第一个</td></tr>
 <tr><td>Shift+Tab（手绘板）</td><td>焦点移到上一个电路符号</td></tr>
 <tr><td>方向键（手绘板）</td><td>把焦点所在的电路符号移动一格，如同拖动</td></tr>

@@ -17,7 +17,7 @@ namespace amp {
 
 // Tab reaches the area, and so does a click of the select tool on a part.
 AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
-    : CanvasKeyFilter(canvas, Qt::TabFocus), context_(context) {}
+    : CanvasKeyFilter(canvas, Qt::TabFocus, context.widgets.area_reader), context_(context) {}
 
 // The settings panel shows the focused part and takes the keyboard focus; Esc there brings it back.
 bool AreaKeyHook::open_settings_of_focused_part() {
