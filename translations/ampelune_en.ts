@@ -2709,6 +2709,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Task done: %1</translation>
     </message>
     <message>
+        <source>任务未完成：%1</source>
+        <translation>Task no longer done: %1</translation>
+    </message>
+    <message>
         <source>%1：已完成</source>
         <translation>%1: done</translation>
     </message>
@@ -2781,10 +2785,6 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>This lesson does not allow changing wires.</translation>
     </message>
     <message>
-        <source>任务未完成：%1</source>
-        <translation>Task no longer done: %1</translation>
-    </message>
-    <message>
         <source>本课堂任务不允许移动元件。</source>
         <translation>This lesson does not allow moving parts.</translation>
     </message>
@@ -2795,6 +2795,10 @@ To put the brush away: right-click the experiment area to go back to the select 
 </context>
 <context>
     <name>Lesson editor</name>
+    <message>
+        <source>已添加任务：%1</source>
+        <translation>Task added: %1</translation>
+    </message>
     <message>
         <source>新建课堂任务</source>
         <translation>New Lesson</translation>

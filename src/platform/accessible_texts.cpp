@@ -5,6 +5,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -248,6 +249,12 @@ void announce_to_assistive_technology(QWidget* window, const QString& text) {
   else
     show_notice(window, text);
 #endif
+}
+
+void tell_choices(QComboBox* box) {
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+    if (box->hasFocus()) announce_to_assistive_technology(box->window(), box->currentText());
+  });
 }
 
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink) {

@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QAccessibleEvent;
+class QComboBox;
 class QString;
 class QWidget;
 
@@ -64,6 +65,10 @@ using AccessibleEventSink = void (*)(QAccessibleEvent*);
 // a notification of `window`'s, out of sight, appears with the sentence,
 // which a screen reader speaks as it appears.
 void announce_to_assistive_technology(QWidget* window, const QString& text);
+// A combo box's new choice, made by keys, is told as a sentence while the
+// box has the focus: Qt's Linux bridge sends it as a changed name, which
+// Orca cannot read.
+void tell_choices(QComboBox* box);
 // Returns the sink it replaces (null: Qt's accessibility).
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink);
 
