@@ -3199,7 +3199,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>课堂任务</source>
-        <translation>Lessons</translation>
+        <translation>Lesson Tasks</translation>
     </message>
     <message>
         <source>无法打印。</source>
