@@ -186,6 +186,10 @@
 <context>
     <name>AreaDescriptions</name>
     <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
         <source>被短路</source>
         <translation>shorted</translation>
     </message>
@@ -399,6 +403,14 @@
 </context>
 <context>
     <name>AreaKeys</name>
+    <message>
+        <source>%1在这里不起作用：按?列出全部按键</source>
+        <translation>%1 does nothing here: press ? for every key</translation>
+    </message>
+    <message>
+        <source>%1是实验区的按键：先按Tab或F6回到实验区</source>
+        <translation>%1 is a key of the experiment area: first press Tab or F6 to go back to it</translation>
+    </message>
     <message>
         <source>Tab（手绘板）</source>
         <translation>Tab (drawing board)</translation>
@@ -674,6 +686,78 @@
     <message>
         <source>显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件”→“电路概况”）</source>
         <translation>Shows a summary of the circuit: how many parts and wires, each part&apos;s state, the meters&apos; readings and what the circuit does (also the menu “File” → “Circuit summary”)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>撤销实验区的上一步操作，读屏软件读出撤销的是哪一步</source>
+        <translation>Undoes the last action in the experiment area; a screen reader says which step was undone</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y 或 Ctrl+Shift+Z</source>
+        <translation>Ctrl+Y or Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>重做刚撤销的操作</source>
+        <translation>Redoes the action just undone</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>开始新的实验（当前实验已修改时先问是否保存），焦点落在元件箱的第一个按钮上</source>
+        <translation>Starts a new experiment (asking first whether to save the changes), the focus on the parts box&apos;s first button</translation>
+    </message>
+    <message>
+        <source>Ctrl+O、Ctrl+S、Ctrl+Shift+S</source>
+        <translation>Ctrl+O, Ctrl+S, Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>打开实验文件、保存、另存为（也可用“文件”菜单）</source>
+        <translation>Opens an experiment file, saves, saves as (also the “File” menu)</translation>
+    </message>
+    <message>
+        <source>Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0</source>
+        <translation>Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0</translation>
+    </message>
+    <message>
+        <source>放大、缩小实验区的显示，恢复原来的大小</source>
+        <translation>Zooms the experiment area in or out, or back to its normal size</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>全屏显示窗口，再按一次恢复</source>
+        <translation>Shows the window full screen; again to go back</translation>
+    </message>
+    <message>
+        <source>F1、Ctrl+P、Ctrl+Q</source>
+        <translation>F1, Ctrl+P, Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>打开使用帮助、打印实物图、退出程序</source>
+        <translation>Opens the help, prints the picture, quits the program</translation>
+    </message>
+    <message>
+        <source>Alt+F → 读数显示</source>
+        <translation>Alt+F → Meter Readings</translation>
+    </message>
+    <message>
+        <source>选择读数的位数：“按原样显示”（默认）或“保留四位有效数字”；电表、提示栏和读屏软件读出的读数都照此显示</source>
+        <translation>Chooses the digits of the readings: “Show All Digits” (the default) or “Four Significant Figures”; the meters, the hint box and a screen reader give the readings so</translation>
+    </message>
+    <message>
+        <source>输入元件标签（在连线或表笔对话框的列表中）</source>
+        <translation>Typing a part&apos;s label (in the list of the wire or probe dialog)</translation>
+    </message>
+    <message>
+        <source>跳到以所输入文字开头的第一项，如输入 L1 跳到L1的接线柱；再按同一个字母跳到下一项</source>
+        <translation>Goes to the first item starting with what was typed, such as L1 for L1&apos;s terminals; the same letter again goes on to the next</translation>
     </message>
     <message>
         <source>键盘操作</source>
@@ -2785,6 +2869,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Task done: %1</translation>
     </message>
     <message>
+        <source>任务未完成：%1</source>
+        <translation>Task no longer done: %1</translation>
+    </message>
+    <message>
         <source>%1：已完成</source>
         <translation>%1: done</translation>
     </message>
@@ -2875,6 +2963,10 @@ To put the brush away: right-click the experiment area to go back to the select 
 </context>
 <context>
     <name>Lesson editor</name>
+    <message>
+        <source>已添加任务：%1</source>
+        <translation>Task added: %1</translation>
+    </message>
     <message>
         <source>新建课堂任务</source>
         <translation>New Lesson</translation>
@@ -3279,7 +3371,7 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>课堂任务</source>
-        <translation>Lessons</translation>
+        <translation>Lesson Tasks</translation>
     </message>
     <message>
         <source>无法打印。</source>

@@ -196,7 +196,7 @@ void new_experiment(AppContext& context) {
   // The focus ring leaves with the old board's items.
   leave_area_focus(context);
   state.area_focus = {};
-  state.area_rest = {};
+  state.area_resting = false;
   context.controls.reset_experiment_panels();
   clear_component_panel(context);
   refresh_palette_buttons(context);

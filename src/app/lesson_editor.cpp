@@ -25,6 +25,8 @@
 #include "lesson/lesson_warnings.h"
 #include "lesson/meter_scales.h"
 #include "lesson/reading_units.h"
+#include "model/ui_text.h"
+#include "platform/accessible_texts.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -262,6 +264,7 @@ QDialogButtonBox* LessonEditor::dialog_buttons() {
 }
 
 void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
+  for (QComboBox* box : {check_kind_, part_, other_, type_key_}) tell_choices(box);
   connect(check_kind_, &QComboBox::currentIndexChanged, this, [this] { show_check_fields(); });
   const auto refill_text = [this] {
     fill_default_text();
@@ -491,6 +494,9 @@ void LessonEditor::add_task() {
   lesson_.tasks.push_back(composed_task());
   text_typed_ = false;
   show_tasks(-1);
+  // The list beside changed out of the focus: a screen reader hears what came to it.
+  announce_to_assistive_technology(
+      this, qstr(with_args(ui_text("Lesson editor", "已添加任务：%1"), {lesson_.tasks.back().text})));
 }
 
 void LessonEditor::replace_task() {

@@ -145,7 +145,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   build_tool_bars();
   build_menus();
   side_panels_ = new SidePanelsHook(this, context_);
-  tool_box_keys_ = new ToolBoxKeys(this);
+  tool_box_keys_ = new ToolBoxKeys(this, context_.widgets.area_reader);
   new EditRecorder(context_, control(control_names::kCanvas), this);
   side_panels_->cancel_on_move(client_);
   for (QToolButton* button : palette_buttons_) side_panels_->cancel_on_move(button);

@@ -135,6 +135,15 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <tr><td>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</td><td>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</td></tr>
 <tr><td>F8</td><td>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</td></tr>
 <tr><td>F9</td><td>Shows a summary of the circuit: how many parts and wires, each part's state, the meters' readings and what the circuit does (also the menu “File” → “Circuit summary”)</td></tr>
+<tr><td>Ctrl+Z</td><td>Undoes the last action in the experiment area; a screen reader says which step was undone</td></tr>
+<tr><td>Ctrl+Y or Ctrl+Shift+Z</td><td>Redoes the action just undone</td></tr>
+<tr><td>Ctrl+N</td><td>Starts a new experiment (asking first whether to save the changes), the focus on the parts box's first button</td></tr>
+<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>Opens an experiment file, saves, saves as (also the “File” menu)</td></tr>
+<tr><td>Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0</td><td>Zooms the experiment area in or out, or back to its normal size</td></tr>
+<tr><td>F11</td><td>Shows the window full screen; again to go back</td></tr>
+<tr><td>F1, Ctrl+P, Ctrl+Q</td><td>Opens the help, prints the picture, quits the program</td></tr>
+<tr><td>Alt+F → Meter Readings</td><td>Chooses the digits of the readings: “Show All Digits” (the default) or “Four Significant Figures”; the meters, the hint box and a screen reader give the readings so</td></tr>
+<tr><td>Typing a part's label (in the list of the wire or probe dialog)</td><td>Goes to the first item starting with what was typed, such as L1 for L1's terminals; the same letter again goes on to the next</td></tr>
 <tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol, wire or junction (the symbols first, then the wires, then the junctions, each top to bottom, left to right); after the last it returns to the first</td></tr>
 <tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol, wire or junction</td></tr>
 <tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one grid cell, its wires following it; when another symbol, a wire or the edge is in the way it stays and says why. Each press is one step that can be undone</td></tr>

@@ -368,7 +368,9 @@ void draw_board_focus_ring(const AppState& state, Canvas& canvas) {
 }
 
 BoardKeyHook::BoardKeyHook(QWidget* canvas, AppContext& context, DrawboardCommands& commands)
-    : CanvasKeyFilter(canvas, Qt::StrongFocus), context_(context), commands_(commands) {}
+    : CanvasKeyFilter(canvas, Qt::StrongFocus, context.widgets.board_reader),
+      context_(context),
+      commands_(commands) {}
 
 bool BoardKeyHook::knows(const QKeyEvent& key) const {
   return board_key_row(key.key(), key.modifiers()) != nullptr;

@@ -27,6 +27,8 @@ QString text_of(const std::string& text) { return QString::fromStdString(text); 
 
 //: Between the sentences of a confirmation.
 constexpr const char* kConfirmationGap = QT_TRANSLATE_NOOP("AreaDescriptions", "；");
+//: Between the wires an edit added or took away.
+constexpr const char* kWireListGap = QT_TRANSLATE_NOOP("AreaDescriptions", "、");
 
 // What a confirmation says of an item that came or went, by its kind.
 struct ComingRow {
@@ -51,6 +53,26 @@ std::string coming(const AreaItemKind kind, bool came, const std::string& title)
   return {};
 }
 
+// A lead that names an edit ("已撤销：连接导线") does not say which wires it
+// added or took away: they follow it by their ends, unless a part came or
+// went (its wires with it).
+template <typename Seen>
+std::string with_wires_named(const std::string& lead, const std::map<std::string, Seen>& was,
+                             const std::map<std::string, Seen>& now) {
+  std::vector<std::string> wires;
+  for (const auto* from : {&was, &now})
+    for (const auto& [key, item] : *from) {
+      const auto* other = from == &was ? &now : &was;
+      if (other->count(key) != 0) continue;
+      if (item.kind == AreaItemKind::Part) return lead;
+      if (item.kind == AreaItemKind::Wire) wires.push_back(item.title);
+    }
+  if (wires.empty()) return lead;
+  //: An edit (%1) and the wires it added or took away (%2): "已撤销：连接导线（电源正极—S1左接线柱）".
+  return with_args(ui_text("AreaDescriptions", "%1（%2）"),
+                   {lead, joined_texts(wires, ui_text("AreaDescriptions", kWireListGap))});
+}
+
 // What the items did between two confirmations: those that came, went and
 // moved (unless `lead` says what happened instead), then every part whose
 // name (its value, state or reading) changed, by its new name.
@@ -58,10 +80,10 @@ template <typename Seen>
 std::vector<std::string> confirmation(const std::map<std::string, Seen>& was,
                                       const std::map<std::string, Seen>& now, const std::string& lead) {
   std::vector<std::string> said;
-  if (!lead.empty()) said.push_back(lead);
   bool part_went = false;
   for (const auto& [key, item] : was)
     part_went = part_went || (item.kind == AreaItemKind::Part && !now.count(key));
+  if (!lead.empty()) said.push_back(with_wires_named(lead, was, now));
   if (lead.empty()) {
     for (const auto& [key, item] : was)
       // A part's wires go with it.
@@ -193,7 +215,7 @@ class ExperimentItems final : public ReadableItems {
     return item.kind == AreaItemKind::None ? ItemBox{} : item_box(state_, item);
   }
   const BoardView& view() const override { return state_.experiment_view; }
-  AreaFocus chosen() const override { return keyboard_focus(state_); }
+  AreaFocus chosen() const override { return state_.area_focus; }
 
  private:
   AppState& state_;

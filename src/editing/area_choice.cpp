@@ -22,7 +22,7 @@ void take_choice(AppContext& context, const AreaItem& item) {
   AreaFocus chosen = focus_of(state, item);
   if (chosen == state.area_focus) return;
   state.area_focus = std::move(chosen);
-  state.area_rest = {};
+  state.area_resting = false;
   if (state.area_focused) show_focus_change(context);
 }
 
@@ -44,7 +44,7 @@ void focus_area_item(AppContext& context, const AreaItem& item) {
   context.state.area_focused = true;
   show_chosen_part(context, item);
   context.state.area_focus = focus_of(context.state, item);
-  context.state.area_rest = {};
+  context.state.area_resting = false;
   show_focus_change(context);
 }
 
@@ -56,10 +56,9 @@ void leave_area_focus(AppContext& context) {
 
 void rest_area_focus(AppContext& context) {
   AppState& state = context.state;
-  const std::vector<AreaItem> order = items_in_reading_order(state);
-  if (order.empty()) return leave_area_focus(context);
+  if (items_in_reading_order(state).empty()) return leave_area_focus(context);
   state.area_focus = {};
-  state.area_rest = focus_of(state, order.front());
+  state.area_resting = true;
   state.area_focused = true;
   show_focus_change(context);
 }

@@ -27,9 +27,9 @@ void focus_area_item(AppContext& context, const AreaItem& item);
 // placed by keys goes beside it.
 void leave_area_focus(AppContext& context);
 // The keyboard focus is in the area with nothing chosen, as a board just
-// opened starts: it rests on the top item (area_rest), which assistive
-// technology is told of and Tab goes on from, while the keys that act, the
-// panel and the ring wait for a choice.
+// opened starts (area_resting): assistive technology hears the area and no
+// item, Tab comes to the first item, and the keys that act, the panel and
+// the ring wait for a choice.
 void rest_area_focus(AppContext& context);
 
 }  // namespace amp

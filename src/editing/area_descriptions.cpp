@@ -214,8 +214,7 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   // What the part is, what it is set to and what it does now, in the name,
   // which every screen reader reads and hears change: "电流表1，电流表，实际电流为0.2安培".
   d.title = shown_part_title(part);
-  std::vector<std::string> told = {d.title};
-  if (kind != Kind::None) told.push_back(reader_kind_words(kind));
+  std::vector<std::string> told = symbol_words(part);
   for (std::string said : {part_quantity_words(state, part), d.state, d.value})
     if (!said.empty()) told.push_back(std::move(said));
   d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
@@ -268,6 +267,7 @@ std::string part_quantity_words(const AppState& state, const ComponentRecord& pa
 
 std::vector<std::string> symbol_words(const ComponentRecord& symbol) {
   std::vector<std::string> words = {shown_part_title(symbol)};
+  if (symbol.kind == Kind::None) return words;
   if (std::string kind = reader_kind_words(symbol.kind); !kind.empty() && kind != words.front())
     words.push_back(std::move(kind));
   return words;

@@ -25,9 +25,9 @@ struct ItemDescription {
 
 ItemDescription describe_area_item(const AppState& state, const AreaItem& item);
 
-// What a symbol of the hand drawing is called: its title and kind ("R1",
-// "电阻"), one word where they are the same (a battery's "电源"); and what
-// the reader is told of it, those words in its name ("R1，电阻").
+// What a part or a symbol of the hand drawing is called: its title and kind
+// ("R1", "电阻"), one word where they are the same (a battery's "电源");
+// and what the reader is told of a symbol, those words in its name ("R1，电阻").
 std::vector<std::string> symbol_words(const ComponentRecord& symbol);
 ItemDescription describe_symbol(const ComponentRecord& symbol);
 

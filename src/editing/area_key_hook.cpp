@@ -17,7 +17,7 @@ namespace amp {
 
 // Tab reaches the area, and so does a click of the select tool on a part.
 AreaKeyHook::AreaKeyHook(QWidget* canvas, AppContext& context)
-    : CanvasKeyFilter(canvas, Qt::TabFocus), context_(context) {}
+    : CanvasKeyFilter(canvas, Qt::TabFocus, context.widgets.area_reader), context_(context) {}
 
 // The settings panel shows the focused part and takes the keyboard focus; Esc there brings it back.
 bool AreaKeyHook::open_settings_of_focused_part() {
@@ -85,7 +85,7 @@ void AreaKeyHook::focus_in(Qt::FocusReason reason) {
   if (reason == Qt::MouseFocusReason) return;
   const AreaItem kept = focused_item(context_.state);
   if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-      keyboard_item(context_.state).kind == AreaItemKind::None)
+      (kept.kind == AreaItemKind::None && !context_.state.area_resting))
     enter_area_focus(context_, reason == Qt::BacktabFocusReason);
   else if (kept.kind == AreaItemKind::None)
     rest_area_focus(context_);  // back from a dialog: still nothing chosen

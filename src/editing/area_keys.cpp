@@ -196,7 +196,7 @@ std::size_t place_in(const std::vector<AreaItem>& order, const AreaItem& item) {
 bool step_focus(AppContext& context, bool forward) {
   const std::vector<AreaItem> order = items_in_reading_order(context.state);
   if (order.empty()) return false;
-  const std::size_t here = place_in(order, keyboard_item(context.state));
+  const std::size_t here = place_in(order, focused_item(context.state));
   std::size_t next = 0;
   if (here == order.size()) {
     next = forward ? 0 : order.size() - 1;
@@ -430,8 +430,7 @@ std::span<const AreaKeyRow> area_key_rows() { return kRows; }
 bool waits_for_choice(AppContext& context, AreaKeyAction action) {
   if (action == A::Next || action == A::Previous || action == A::Help) return false;
   const AppState& state = context.state;
-  if (focused_item(state).kind != AreaItemKind::None || keyboard_item(state).kind == AreaItemKind::None)
-    return false;
+  if (focused_item(state).kind != AreaItemKind::None || !state.area_resting) return false;
   //: A key that acts on the chosen item, pressed on a board just opened, where nothing is chosen yet.
   tell_reader(context, ui_text("AreaKeys", "还没有选中任何项目：按Tab选择"));
   return true;

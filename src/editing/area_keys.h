@@ -57,8 +57,8 @@ const AreaKeyRow* area_key_row(int key, int modifiers);
 void enter_area_focus(AppContext& context, bool from_behind);
 
 // True, and a listening screen reader told why, when the action acts on the
-// chosen item while nothing is chosen and the keyboard focus only rests on
-// an item (a board just opened): it waits for Tab or a click to choose.
+// chosen item while nothing is chosen and the keyboard focus only rests in
+// the area (a board just opened): it waits for Tab or a click to choose.
 bool waits_for_choice(AppContext& context, AreaKeyAction action);
 
 // Carries out a row that needs no window of its own (all but ContextMenu,

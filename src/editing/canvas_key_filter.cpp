@@ -2,11 +2,43 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
+
+#include "model/ui_text.h"
 
 namespace amp {
 
-CanvasKeyFilter::CanvasKeyFilter(QWidget* canvas, Qt::FocusPolicy policy) : QObject(canvas), canvas_(canvas) {
+namespace {
+
+// Keys that only change what other keys mean, and those a screen reader
+// keeps as its own.
+bool is_modifier(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Insert:
+    case Qt::Key_unknown:
+      return true;
+    default:
+      return key == 0;
+  }
+}
+
+}  // namespace
+
+CanvasKeyFilter::CanvasKeyFilter(QWidget* canvas, Qt::FocusPolicy policy, AreaReader* const& reader)
+    : QObject(canvas), canvas_(canvas), reader_(reader) {
   canvas_->setFocusPolicy(policy);
   canvas_->installEventFilter(this);
 }
@@ -20,7 +52,13 @@ bool CanvasKeyFilter::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::KeyPress: {
       const auto& key = *static_cast<QKeyEvent*>(event);
-      return knows(key) && press(key);
+      if (knows(key)) return press(key);
+      if (AreaReader* reader = reader_; reader != nullptr && reader->listening() && !is_modifier(key.key()))
+        //: A key (%1: "Esc", "F2") that does nothing on the canvas with the focus.
+        reader->lead_next_confirmation(
+            with_args(ui_text("AreaKeys", "%1在这里不起作用：按?列出全部按键"),
+                      {QKeySequence(key.keyCombination()).toString(QKeySequence::NativeText).toStdString()}));
+      return false;
     }
     case QEvent::FocusIn:
       focus_in(static_cast<QFocusEvent*>(event)->reason());

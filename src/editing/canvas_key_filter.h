@@ -1,9 +1,13 @@
 #pragma once
 // A canvas's own keys, for the experiment area and the drawing board: while
 // the canvas has the focus the keys it knows are its own (taken before any
-// shortcut) and act on press; focus coming and going is told with its reason.
+// shortcut) and act on press, and a listening screen reader hears that any
+// other key does nothing there; focus coming and going is told with its
+// reason.
 
 #include <QObject>
+
+#include "platform/app_context.h"
 
 class QKeyEvent;
 class QWidget;
@@ -12,8 +16,9 @@ namespace amp {
 
 class CanvasKeyFilter : public QObject {
  public:
-  // Filters `canvas`'s events from now on, with the focus policy given.
-  CanvasKeyFilter(QWidget* canvas, Qt::FocusPolicy policy);
+  // Filters `canvas`'s events from now on, with the focus policy given;
+  // `reader` is where the canvas's screen reader is installed.
+  CanvasKeyFilter(QWidget* canvas, Qt::FocusPolicy policy, AreaReader* const& reader);
 
  protected:
   // Whether the key is one of the canvas's.
@@ -28,6 +33,7 @@ class CanvasKeyFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) final;
 
   QWidget* canvas_;
+  AreaReader* const& reader_;
 };
 
 }  // namespace amp

@@ -45,6 +45,27 @@ constexpr KeyHelpRow kToolBoxRows[] = {
      QT_TRANSLATE_NOOP("AreaKeys",
                        "显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件"
                        "”→“电路概况”）")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Z"),
+     QT_TRANSLATE_NOOP("AreaKeys", "撤销实验区的上一步操作，读屏软件读出撤销的是哪一步")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+Y 或 Ctrl+Shift+Z"),
+     QT_TRANSLATE_NOOP("AreaKeys", "重做刚撤销的操作")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+N"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "开始新的实验（当前实验已修改时先问是否保存），焦点落在元件箱的第一个按钮上")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl+O、Ctrl+S、Ctrl+Shift+S"),
+     QT_TRANSLATE_NOOP("AreaKeys", "打开实验文件、保存、另存为（也可用“文件”菜单）")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Ctrl++ 或 Ctrl+=、Ctrl+-、Ctrl+0"),
+     QT_TRANSLATE_NOOP("AreaKeys", "放大、缩小实验区的显示，恢复原来的大小")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "F11"), QT_TRANSLATE_NOOP("AreaKeys", "全屏显示窗口，再按一次恢复")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "F1、Ctrl+P、Ctrl+Q"),
+     QT_TRANSLATE_NOOP("AreaKeys", "打开使用帮助、打印实物图、退出程序")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "Alt+F → 读数显示"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "选择读数的位数：“按原样显示”（默认）或“保留四位有效数字”；电表、提示栏和读屏软件读出"
+                       "的读数都照此显示")},
+    {QT_TRANSLATE_NOOP("AreaKeys", "输入元件标签（在连线或表笔对话框的列表中）"),
+     QT_TRANSLATE_NOOP("AreaKeys",
+                       "跳到以所输入文字开头的第一项，如输入 L1 跳到L1的接线柱；再按同一个字母跳到下一项")},
 };
 
 QString said(const char* text) { return QCoreApplication::translate("AreaKeys", text); }

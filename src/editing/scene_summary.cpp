@@ -1,5 +1,6 @@
 #include "editing/scene_summary.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "editing/area_descriptions.h"
@@ -11,11 +12,15 @@
 namespace amp {
 
 std::string scene_summary(const AppState& state) {
+  const std::vector<AreaItem> items = items_in_reading_order(state);
+  // The wires Tab goes through: a multimeter's probes touch through leads that are no wires to the pupil.
+  const auto wires =
+      std::ranges::count_if(items, [](const AreaItem& item) { return item.kind == AreaItemKind::Wire; });
   std::vector<std::string> said{
       //: How many parts (%1) and wires (%2) the experiment holds.
-      with_args(ui_text("Summary", "%1个元件，%2根导线"), {std::to_string(state.experiment_components.size()),
-                                                           std::to_string(state.experiment_wires.size())})};
-  for (const AreaItem& item : items_in_reading_order(state)) {
+      with_args(ui_text("Summary", "%1个元件，%2根导线"),
+                {std::to_string(state.experiment_components.size()), std::to_string(wires)})};
+  for (const AreaItem& item : items) {
     if (item.kind != AreaItemKind::Part) continue;
     const ComponentRecord& part = state.experiment_components.at(item.index);
     const std::string name = shown_part_title(part);

@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
+#include "editing/area_keys.h"
+#include "model/ui_text.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
 
@@ -18,9 +21,25 @@ constexpr const char* kToolButtons[] = {control_names::kSelectRadio, control_nam
 
 bool reachable(const QWidget* button) { return button->isVisible() && button->isEnabled(); }
 
+// The area's keys that a button takes as its own: Tab, the arrows, Space and Enter.
+bool button_takes(AreaKeyAction action) {
+  switch (action) {
+    case AreaKeyAction::Next:
+    case AreaKeyAction::Previous:
+    case AreaKeyAction::Move:
+    case AreaKeyAction::Act:
+    case AreaKeyAction::ActRightHalf:
+    case AreaKeyAction::Settings:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
-ToolBoxKeys::ToolBoxKeys(QWidget* window) : QObject(window), window_(window) {
+ToolBoxKeys::ToolBoxKeys(QWidget* window, AreaReader* const& reader)
+    : QObject(window), window_(window), reader_(reader) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F6), window);
   key->setContext(Qt::WindowShortcut);
   connect(key, &QShortcut::activated, this, &ToolBoxKeys::jump);
@@ -85,6 +104,14 @@ bool ToolBoxKeys::eventFilter(QObject* watched, QEvent* event) {
   if (part_button &&
       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space))
     last_part_ = static_cast<QAbstractButton*>(watched);
+  if (const AreaKeyRow* row = area_key_row(key->key(), key->modifiers());
+      row != nullptr && !button_takes(row->action) && reader_ != nullptr && reader_->listening()) {
+    //: A key of the experiment area's items (%1: "W") pressed on a button of the tool box.
+    reader_->lead_next_confirmation(
+        with_args(ui_text("AreaKeys", "%1是实验区的按键：先按Tab或F6回到实验区"),
+                  {QKeySequence(key->keyCombination()).toString(QKeySequence::NativeText).toStdString()}));
+    return true;
+  }
   if (key->modifiers() & ~Qt::KeypadModifier) return false;
   int step = 0;
   if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;

@@ -5,6 +5,7 @@
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -107,9 +108,9 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
 }  // namespace
 
 void install_accessible_interfaces() {
-  static const bool installed =
-      (QAccessible::installFactory(accessible_of), tell_assistive_technology_only_what_counts(), true);
+  static const bool installed = (QAccessible::installFactory(accessible_of), true);
   (void)installed;
+  tell_assistive_technology_only_what_counts();  // again in front of a handler put in its place
 }
 
 namespace {
@@ -248,6 +249,12 @@ void announce_to_assistive_technology(QWidget* window, const QString& text) {
   else
     show_notice(window, text);
 #endif
+}
+
+void tell_choices(QComboBox* box) {
+  QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
+    if (box->hasFocus()) announce_to_assistive_technology(box->window(), box->currentText());
+  });
 }
 
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink) {

@@ -10,6 +10,7 @@
 
 class QAbstractButton;
 class QAccessibleEvent;
+class QComboBox;
 class QString;
 class QWidget;
 
@@ -27,8 +28,10 @@ void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 
 // Puts the program's accessible interfaces before Qt's, where Qt's would
 // read wrongly: the application's name, buttons read as push buttons and
-// every line edit and its focus (accessible_line_edit.h). Once the
-// application exists, before its first window is shown.
+// every line edit and its focus (accessible_line_edit.h); and the filter of
+// what is told (told_events.h) in front of whatever handles Qt's
+// accessibility updates then. Once the application exists, before its
+// first window is shown.
 void install_accessible_interfaces();
 
 // A screen reader reads a window's description each time the window comes
@@ -62,6 +65,10 @@ using AccessibleEventSink = void (*)(QAccessibleEvent*);
 // a notification of `window`'s, out of sight, appears with the sentence,
 // which a screen reader speaks as it appears.
 void announce_to_assistive_technology(QWidget* window, const QString& text);
+// A combo box's new choice, made by keys, is told as a sentence while the
+// box has the focus: Qt's Linux bridge sends it as a changed name, which
+// Orca cannot read.
+void tell_choices(QComboBox* box);
 // Returns the sink it replaces (null: Qt's accessibility).
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink);
 

@@ -60,10 +60,10 @@ struct AppState : GlobalState {
   // are one undo step), and the resistance box's knob that Page Up and Page
   // Down turn (0 the tenths' to 4 the thousands').
   AreaFocus area_focus;
-  // Where the keyboard focus rests while nothing is chosen (a board just
-  // opened, on its top item): assistive technology hears it and Tab goes on
-  // from it, but no key acts on it and no ring shows it.
-  AreaFocus area_rest;
+  // The keyboard focus rests in the area with nothing chosen (a board just
+  // opened): no item is named to assistive technology, Tab comes to the
+  // first item, and coming back from a dialog rests again.
+  bool area_resting = false;
   bool area_focused = false;
   bool drawing_focused = false;  // the hand-drawing board's canvas holds the focus: its symbol's ring shows
   // The hand-drawing board's keys on a wire (its number) or on a junction

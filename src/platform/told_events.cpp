@@ -62,8 +62,10 @@ bool hidden_with_its_window(const QAccessibleEvent* event) {
 
 void pass_on(QAccessibleEvent* event);
 
+// To the handler before, or to Qt's bridge through Qt's own update.
 void forward(QAccessibleEvent* event) {
-  QAccessible::installUpdateHandler(next_handler());
+  if (const QAccessible::UpdateHandler next = next_handler()) return next(event);
+  QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(pass_on);
 }

@@ -37,7 +37,8 @@ QAccessibleInterface* focused_item_of_canvas(const QAccessibleEvent* event);
 
 // Makes Qt's accessibility update handler tell only what
 // `told_to_assistive_technology` passes, and hold back what a hold of
-// events keeps (held_accessible_events.h).
+// events keeps (held_accessible_events.h); what handled them before gets
+// what it passes. Called again while in place, it changes nothing.
 void tell_assistive_technology_only_what_counts();
 
 }  // namespace amp

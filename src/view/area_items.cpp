@@ -148,12 +148,6 @@ std::vector<AreaItem> items_in_reading_order(const GlobalState& state) {
 
 AreaItem focused_item(const AppState& state) { return item_of(state, state.area_focus); }
 
-const AreaFocus& keyboard_focus(const AppState& state) {
-  return focused_item(state).kind != AreaItemKind::None ? state.area_focus : state.area_rest;
-}
-
-AreaItem keyboard_item(const AppState& state) { return item_of(state, keyboard_focus(state)); }
-
 AreaItem item_of(const AppState& state, const AreaFocus& focus) {
   switch (focus.kind) {
     case AreaItemKind::Part:

@@ -41,10 +41,6 @@ std::vector<AreaItem> items_in_reading_order(const GlobalState& state);
 
 // The item that state.area_focus names, or none when it is gone.
 AreaItem focused_item(const AppState& state);
-// What the keyboard focus is on: the chosen item, or while nothing is chosen
-// the one it rests on (state.area_rest); and that item, or none.
-const AreaFocus& keyboard_focus(const AppState& state);
-AreaItem keyboard_item(const AppState& state);
 // The item an identity names, or none when it is gone.
 AreaItem item_of(const AppState& state, const AreaFocus& focus);
 // The focus that names the item; a wire is given an identity if it has none.

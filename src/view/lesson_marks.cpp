@@ -68,13 +68,15 @@ void mark_lesson_tasks(AppContext& context) {
   if (!progress.lesson) return;
   const std::vector<bool> were =
       std::exchange(progress.marks, tasks_met(context.state, progress.lesson->tasks));
-  // A task met by this change is told with the change; the first marking tells none.
+  // A task met or no longer met by this change is told with the change; the
+  // first marking tells none.
   if (AreaReader* reader = context.widgets.area_reader;
       reader != nullptr && were.size() == progress.marks.size())
     for (std::size_t i = 0; i < were.size(); ++i)
-      if (progress.marks[i] && !were[i])
-        reader->end_next_confirmation(
-            with_args(ui_text("Lesson", "任务完成：%1"), {progress.lesson->tasks[i].text}));
+      if (progress.marks[i] != were[i])
+        reader->end_next_confirmation(with_args(
+            progress.marks[i] ? ui_text("Lesson", "任务完成：%1") : ui_text("Lesson", "任务未完成：%1"),
+            {progress.lesson->tasks[i].text}));
   progress.marked_text = edit_text(context.state, Board::Experiment);
   context.controls.show_lesson_tasks();
 }

@@ -244,6 +244,8 @@ TEST(AreaAccessibility, ConnectionsAreWholeSentencesInEitherLanguage) {
       "Left terminal wired to right terminal of S1; right terminal wired to negative terminal of Battery")
       << "a sentence of its own";
   EXPECT_EQ(w.item("S1")->text(QAccessible::Value).toStdString(), "open");
+  const QString source = w.item("Battery")->text(QAccessible::Name);
+  EXPECT_FALSE(source.startsWith(QStringLiteral("Battery, Battery"))) << "its kind is its title";
   EXPECT_EQ(w.area()->child(note)->text(QAccessible::Name).toStdString(), "Note: 注释")
       << "the note as typed";
   const QString wire_english = w.area()->child(wire)->text(QAccessible::Description);

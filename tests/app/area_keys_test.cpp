@@ -733,11 +733,6 @@ TEST(AreaKeys, PPutsTheMultimetersProbesOnTheTerminalsChosen) {
   EXPECT_EQ(w.state.experiment_wires.size(), wires - 1) << "the black probe lifted again";
 }
 
-// A file opened by keys starts with the keyboard focus on its top item, not
-// in the hidden field the window parks it in: a screen reader is told of
-// that item and Tab goes on from it. Nothing is chosen: no ring, an empty
-// panel, and Delete and the other keys that act say why they wait, until Tab
-// or a click chooses.
 // Whether the screen's focus ring is round an item, wherever the view is scrolled.
 bool ring_drawn(const AppState& state) {
   ImageCanvas canvas(1500, 1500);
@@ -745,7 +740,12 @@ bool ring_drawn(const AppState& state) {
   return holds_colour(canvas.image(), kRingBlue);
 }
 
-TEST(AreaKeys, OpeningAFileRestsTheFocusOnItsTopItemWithNothingChosen) {
+// What a screen reader names is what the keys act on. A file opened by keys
+// leaves the keyboard focus in the area, not in the hidden field the window
+// parks it in, resting with no item named and nothing chosen: no ring, an
+// empty panel, and Delete and the other keys that act say why they wait,
+// until Tab or a click chooses.
+TEST(AreaKeys, OpeningAFileRestsTheFocusInTheAreaWithNothingChosenOrNamed) {
   KeyWindow w;
   w.focus_part("电灯1");
   w.services.files["/lab/series.aie"] = read_fixture("experiment_series.aie");
@@ -757,11 +757,7 @@ TEST(AreaKeys, OpeningAFileRestsTheFocusOnItsTopItemWithNothingChosen) {
   ASSERT_GE(order.size(), 3u);
   EXPECT_EQ(w.window.focusWidget(), w.canvas());
   EXPECT_TRUE(w.state.area_focused);
-  EXPECT_EQ(keyboard_item(w.state), order.front());
-  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(w.canvas());
-  ASSERT_NE(area->focusChild(), nullptr);
-  EXPECT_EQ(area->focusChild()->text(QAccessible::Name),
-            QString::fromStdString(describe_area_item(w.state, order.front()).name));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.canvas())->focusChild(), nullptr) << "no item named";
   // What a sighted user sees: no item chosen.
   EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
   EXPECT_FALSE(ring_drawn(w.state));
@@ -779,12 +775,16 @@ TEST(AreaKeys, OpeningAFileRestsTheFocusOnItsTopItemWithNothingChosen) {
   w.context().widgets.area_reader = kept;
   EXPECT_EQ(focused_item(w.state).kind, AreaItemKind::None);
   EXPECT_EQ(w.window.focusWidget(), w.canvas());
-  // Tab goes on from the top item; Shift+Tab comes back to it, now chosen, ring and all.
+  // Tab comes to the top item, named and chosen, ring and all; Tab again goes on.
+  w.key(Qt::Key_Tab);
+  EXPECT_EQ(focused_item(w.state), order.front());
+  QAccessibleInterface* named = QAccessible::queryAccessibleInterface(w.canvas())->focusChild();
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->text(QAccessible::Name),
+            QString::fromStdString(describe_area_item(w.state, order.front()).name));
+  EXPECT_TRUE(ring_drawn(w.state));
   w.key(Qt::Key_Tab);
   EXPECT_EQ(focused_item(w.state), order[1]);
-  w.key(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(focused_item(w.state), order.front());
-  EXPECT_TRUE(ring_drawn(w.state));
 }
 
 // W lays the chooser's wire and Enter on a part's button places one; the

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/keyboard_gestures.h"
+#include "app/listening.h"
 #include "drawboard/board_key_edits.h"
 #include "drawboard/board_key_focus.h"
 #include "drawboard/drawboard_fixture.h"
@@ -142,60 +143,6 @@ struct BoardByKeys {
   std::string end_of(const std::string& name, TerminalSide side) {
     return symbol_terminal_names(
         w.state, position_named(w.state.drawing_components, name))[static_cast<std::size_t>(side)];
-  }
-};
-
-// What a screen reader is told while it lives: the items told as focused,
-// and the sentences announced (until Qt 6.8 a sentence is the name of a
-// notification of the window that shows it).
-struct Listening {
-  std::vector<std::string> focused;
-  std::vector<std::string> announced;
-  QWidget* window;
-  std::set<QString> notices_before;
-
-  static Listening*& current() {
-    static Listening* listening = nullptr;
-    return listening;
-  }
-  static void record(QAccessibleEvent* event) {
-    QAccessibleInterface* about = event->accessibleInterface();
-    if (event->type() == QAccessible::Focus && about != nullptr)
-      current()->focused.push_back(about->text(QAccessible::Name).toStdString());
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-      current()->announced.push_back(
-          static_cast<QAccessibleAnnouncementEvent*>(event)->message().toStdString());
-#endif
-  }
-  std::set<QString> notices() const {
-    std::set<QString> names;
-    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
-          a != nullptr && a->role() == QAccessible::Notification)
-        names.insert(a->text(QAccessible::Name));
-    return names;
-  }
-
-  explicit Listening(QWidget* told_in) : window(told_in) {
-    current() = this;
-    install_accessible_event_sink(record);
-    QAccessible::setActive(true);
-  }
-  ~Listening() {
-    QAccessible::setActive(false);
-    install_accessible_event_sink(nullptr);
-    current() = nullptr;
-  }
-  void clear() {
-    focused.clear();
-    announced.clear();
-    notices_before = notices();
-  }
-  bool said(const std::string& sentence) const {
-    if (std::find(announced.begin(), announced.end(), sentence) != announced.end()) return true;
-    const QString text = QString::fromStdString(sentence);
-    return notices().contains(text) && !notices_before.contains(text);
   }
 };
 

@@ -326,11 +326,13 @@ ROWS = [
     Row("Ctrl+O opens examples/04, then F9",
         [key("ctrl+o"), until("打开"), type_text("examples/04_current_and_voltage.aie"), key("Return"),
          until("04_current_and_voltage.aie frame"), key("F9")], ["6个元件"]),
-    Row("Ctrl+O opens examples/01, the focus resting on its top item, S1",
+    # What Orca names is what the keys act on: the area rests with no item named.
+    Row("Ctrl+O opens examples/01, the focus resting in the area, no item named",
         [key("ctrl+o"), until("打开"), type_text("examples/01_lamp_and_switch.aie"), key("Return"),
-         until("01_lamp_and_switch.aie frame")], ["S1，开关"]),
+         until("01_lamp_and_switch.aie frame")], ["实验区"], unheard=["S1，开关"]),
     Row("Delete right after opening deletes nothing and says why", [key("Delete")],
         ["还没有选中任何项目：按Tab选择"], unheard=["已删除"]),
+    Row("The first Tab after Ctrl+O comes to the top item, S1", [key("Tab")], ["S1，开关"]),
     Row("Tab from S1 on the board opened is heard", [key("Tab")], ["注释：实验：电灯和开关"]),
     Row("Shift+Tab back to S1 is heard", [key("shift+Tab")], ["S1，开关"]),
     Row("Space on S1 meets a task of the lesson", [focus("S1，"), key("space")], ["任务完成：闭合开关S1"],
@@ -338,6 +340,8 @@ ROWS = [
     # The list is heard before Down: Down past the task met cannot come back.
     Row("F8 goes to the task list, Down to the task met",
         [key("F8"), until("课堂任务"), caught_up(), focus("闭合开关S1", "Down", tries=5)], ["闭合开关S1：已完成"]),
+    Row("F8 back to S1, Space opens it: the task no longer met is said",
+        [key("F8"), until("S1，"), caught_up(), key("space")], ["S1，开关，断开", "任务未完成：闭合开关S1"]),
 ]
 
 # The keys that adjust, tell and refuse: a new board, a slider moved press

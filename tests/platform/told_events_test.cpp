@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <utility>
+#include <vector>
 
 #include "platform/accessible_texts.h"
 
@@ -99,6 +101,47 @@ TEST(ToldEvents, ACanvasFocusIsFollowedByItsFocusedItem) {
   EXPECT_EQ(focused_item_of_canvas(&plain_focus), nullptr);
   EXPECT_EQ(focused_item_of_canvas(&canvas_named), nullptr);
   QAccessible::removeFactory(items_canvas);
+}
+
+// What reaches the desktop's bridge, in order.
+std::vector<std::pair<QAccessible::Event, QObject*>>* g_bridged = nullptr;
+void bridge(QAccessibleEvent* event) {
+  if (g_bridged != nullptr) g_bridged->emplace_back(event->type(), event->object());
+}
+
+// The program's accessibility puts the filter between Qt and the desktop's
+// bridge: what it does not tell never reaches the bridge, and a canvas's
+// focus reaches it with its item's after. (Qt hands each event to the
+// handler installed while a screen reader listens; here it is handed so.)
+TEST(ToldEvents, TheProgramTellsTheBridgeOnlyWhatIsTold) {
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::installUpdateHandler(bridge);  // in the bridge's place
+  install_accessible_interfaces();
+  const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::installUpdateHandler(installed);
+  QAccessible::installFactory(items_canvas);
+  std::vector<std::pair<QAccessible::Event, QObject*>> bridged;
+  g_bridged = &bridged;
+  QWidget window, notice(&window), canvas(&window);
+  QLineEdit field(&window), other(&window);
+  notice.setObjectName(QStringLiteral("notice"));
+  canvas.setObjectName(QStringLiteral("items canvas"));
+  window.show();
+  QAccessibleEvent focus(&field, QAccessible::Focus), hidden(&notice, QAccessible::ObjectHide),
+      shown(&notice, QAccessible::ObjectShow), canvas_focus(&canvas, QAccessible::Focus);
+  QAccessibleTextInsertEvent typed(&field, 0, QStringLiteral("1")), away(&other, 0, QStringLiteral("1"));
+  for (QAccessibleEvent* event : {&focus, static_cast<QAccessibleEvent*>(&away),
+                                  static_cast<QAccessibleEvent*>(&typed), &hidden, &shown, &canvas_focus})
+    installed(event);
+  const std::vector<std::pair<QAccessible::Event, QObject*>> expected = {
+      {QAccessible::Focus, &field},  {QAccessible::TextInserted, &field}, {QAccessible::ObjectShow, &notice},
+      {QAccessible::Focus, &canvas}, {QAccessible::Focus, &window},  // the canvas's item
+  };
+  EXPECT_EQ(bridged, expected);
+  g_bridged = nullptr;
+  QAccessible::removeFactory(items_canvas);
+  QAccessible::installUpdateHandler(nullptr);  // Qt's bridge behind the filter again
+  install_accessible_interfaces();
 }
 
 // A dialog closing hides each of its controls: only the dialog's own hiding is told.

@@ -13,7 +13,8 @@ string(REGEX MATCHALL "<source>[^<]*</source>[^<]*<translation>[^<]*</translatio
 set(terms
   "电源|[Pp]ower source"
   "温变电灯|Hot [Ll]amp"
-  "提示|^Note")  # the hint box's word is not the annotation tool's
+  "提示|^Note"  # the hint box's word is not the annotation tool's
+  "课堂任务|^Lessons$")  # a lesson's tasks, as its panel is titled, not the menu of lessons
 
 set(faults "")
 foreach(pair IN LISTS pairs)
