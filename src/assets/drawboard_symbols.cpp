@@ -160,8 +160,9 @@ void dot(QPainter& p, QPointF centre, double radius, bool filled) {
   p.drawEllipse(centre, radius, radius);
 }
 
-// The upright shape, drawn about the centre (0, 0).
-void draw_shape(QPainter& p, const SymbolRow& row) {
+// The upright shape, drawn about the centre (0, 0); `square` places the
+// picture's own pixels.
+void draw_shape(QPainter& p, const SymbolRow& row, const QTransform& square) {
   p.setBrush(Qt::white);
   switch (row.shape) {
     case S::cell:
@@ -213,7 +214,7 @@ void draw_shape(QPainter& p, const SymbolRow& row) {
       p.drawEllipse(QPointF(0, 0), 14, 14);
       if (row.variant != 0) {
         p.save();
-        p.resetTransform();  // the letter stays upright
+        p.setTransform(square);  // the letter stays upright
         art::caption(p, QPointF(kCentre + 0.5, kCentre + 0.5), QString(QChar(row.variant)), 17);
         p.restore();
       }
@@ -248,12 +249,12 @@ Picture paint_drawboard_symbol(int code) {
   QImage image = art::canvas(kSymbolPictureSize, kSymbolPictureSize, Qt::white);
   if (code < 1 || code > kSymbolPictureCount) return image;
   const SymbolRow& row = kSymbols[static_cast<std::size_t>(code - 1)];
-  const auto paint = [&row](QPainter& p) {
-    p.setTransform(turn_transform(row.turn));
+  const auto paint = [&row](QPainter& p, const QTransform& square) {
+    p.setTransform(turn_transform(row.turn) * square);
     draw_leads(p, row);
     art::smooth(p);
     p.setPen(QPen(Qt::black, 2));
-    draw_shape(p, row);
+    draw_shape(p, row, square);
     if (row.marks >= 0) {
       // The marks sit at the pixels the board paints over when poles are hidden
       // (the picture lies 1 px inside the square).
@@ -266,15 +267,19 @@ Picture paint_drawboard_symbol(int code) {
   };
   {
     QPainter p(&image);
-    paint(p);
+    paint(p, QTransform());
   }
   // The same strokes for vector files and paper, on the white square that
-  // hides the grid beneath the symbol as the bitmap does.
+  // hides the grid beneath the symbol as the bitmap does. A vector device
+  // plays a picture's strokes half a pixel right and down, where an image's
+  // one-pixel pen paints (the pole marks); the leads are as wide as the
+  // wires and lie on the wires' own line, and the smoothed shapes where the
+  // image has them, so all but the marks are played from half a pixel back.
   QPicture strokes;
   {
     QPainter p(&strokes);
     p.fillRect(QRectF(-0.5, -0.5, kSymbolPictureSize, kSymbolPictureSize), Qt::white);
-    paint(p);
+    paint(p, QTransform::fromTranslate(-0.5, -0.5));
   }
   attach_vector_form(image, strokes);
   return image;

@@ -11,7 +11,9 @@
 #include "drawboard_fixture.h"
 #include "platform/app_state.h"
 #include "platform/image_canvas.h"
+#include "platform/painter_canvas.h"
 #include "platform/recording_canvas.h"
+#include "support/vector_recording.h"
 #include "view/annotation_editing.h"
 
 namespace amp {
@@ -301,6 +303,20 @@ TEST_F(BoardRender, ANameInsideTheCircleStaysOffItsRing) {
       }
     EXPECT_GT(inked, 10);
   }
+}
+
+// Printed or saved as vectors, each symbol's lead lies on the line of the
+// wire that meets it, across and down, as on screen.
+TEST_F(BoardRender, LeadsAndWiresMeetOnOneLineInVectorOutput) {
+  state.drawing_symbol_pictures = paint_drawboard_symbols();
+  state.drawing_components.push_back(labelled(board_symbol("电灯2", 22, 14, 3), "L2", 1));
+  state.drawing_wires.push_back(board_wire(4, {{15, 1}, {15, 3}}));
+  test_support::VectorRecordingDevice device(621, 502);
+  {
+    PainterCanvas vectors(device, 621, 502);
+    paint_drawboard(state, vectors);
+  }
+  EXPECT_EQ(test_support::vector_join_faults(device.recording()), std::vector<std::string>{});
 }
 
 TEST_F(BoardRender, HiddenPolesArePaintedOutInWhite) {
