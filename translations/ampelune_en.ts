@@ -3339,14 +3339,6 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Close</translation>
     </message>
     <message>
-        <source>文件</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>连线…</source>
         <translation>Wire…</translation>
     </message>

@@ -53,14 +53,13 @@ std::map<BoardCommand, QAction*> build_drawboard_bars(QMainWindow* window,
   menu_bar->setMovable(false);
   struct Popup {
     const char* name;
-    const char* caption;
     QMenu* menu;
   };
-  const Popup popups[] = {{"file_menu_button", AMP_TEXT("Menu", "文件"), file_menu},
-                          {"help_menu_button", AMP_TEXT("Menu", "帮助"), help_menu}};
+  const Popup popups[] = {{"file_menu_button", file_menu}, {"help_menu_button", help_menu}};
   QList<MenuOpener> openers;
-  for (const auto& [name, caption, menu] : popups) {
-    QAction* action = menu_bar->addAction(qui("Menu", caption));
+  // Each button shows its menu's title, with the letter that Alt opens it by.
+  for (const auto& [name, menu] : popups) {
+    QAction* action = menu_bar->addAction(menu->title());
     action->setObjectName(QString::fromLatin1(name));
     openers.append({menu, action});
     const int shift = menu == help_menu ? 45 : 0;

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <optional>
 
 #include "app/board_commands.h"
 #include "app/edit_commands.h"
@@ -33,6 +34,7 @@
 #include "platform/menu_shortcuts.h"
 #include "platform/print_page.h"
 #include "platform/qt_string.h"
+#include "support/english_chosen.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/window_activation.h"
@@ -346,6 +348,38 @@ TEST_F(ShortcutFixture, MenusOpenByKeysAndArrowsGoRoundThem) {
     }
   }
   close_drawboard_window(window.context());
+}
+
+// Alt and a menu's letter open it from the board's drawing too, where the
+// keys go while a drawing is made, in either language; the buttons that pop
+// the menus up show their letters, as the main window's do.
+TEST_F(ShortcutFixture, AltAndTheLetterOpenTheBoardsMenusFromItsDrawing) {
+  for (const bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Chinese");
+    std::optional<test_support::EnglishChosen> chosen;
+    if (english) chosen.emplace();
+    ASSERT_TRUE(test_support::activate(&window));
+    open_drawboard(window.context());
+    QWidget* board = drawboard_window(window.context());
+    ASSERT_TRUE(test_support::activate(board));
+    QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
+    ASSERT_NE(canvas, nullptr);
+    canvas->setFocus();
+    const QString file = english ? QStringLiteral("&File") : QStringLiteral("文件(&F)");
+    const QString help = english ? QStringLiteral("&Help") : QStringLiteral("帮助(&H)");
+    QStringList buttons;
+    for (const QAction* button : board->findChild<QToolBar*>(qstr(control_names::kMenuToolBar))->actions())
+      buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{file, help}));
+    for (const auto& [letter, title] : {std::pair{Qt::Key_H, help}, std::pair{Qt::Key_F, file}}) {
+      QTest::keyClick(canvas, letter, Qt::AltModifier);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr) << title.toStdString();
+      EXPECT_EQ(menu->title(), title);
+      menu->close();
+    }
+    close_drawboard_window(window.context());
+  }
 }
 
 // A text field keeps the keys it edits with (its shortcut override); the
