@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/drawboard_symbols.h"
 #include "drawboard_fixture.h"
 #include "platform/app_state.h"
 #include "platform/image_canvas.h"
