@@ -217,13 +217,13 @@ TEST(ScreenReader, EveryGestureOfTheKeyboardBuildIsConfirmedAndTheCircuitsAnswer
        },
        {"开始新的实验", "示例实验", "用电流表和电压表测量", "当前实验已修改，是否保存？", "否",
         "已打开：用电流表和电压表测量"},
-       "S1，开关，闭合"},
+       "实验区"},  // resting, no item named
       {"Alt+F, ↓ to 课堂, →, ↓ to its first lesson, Enter",
        [](Keyboard& k) {
          k.choose_from_menu(QKeyCombination(Qt::AltModifier, Qt::Key_F), {"课堂", "课堂：连接串联电路"});
        },
        {"课堂", "已打开课堂任务：课堂：连接串联电路。任务：电灯L1与L2串联；开关S1与电灯L1串联"},
-       "S1，开关，断开"},
+       "实验区"},
   };
   std::string transcript;
   w.reader.events();
