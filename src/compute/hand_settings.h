@@ -73,11 +73,19 @@ inline constexpr std::array<HandRow, kKindCount> kHandRows{{
 }};
 static_assert(rows_in_kind_order(kHandRows));
 
-// The gesture's row; nullptr for a change that is no gesture of the hand.
-constexpr const HandGesture* hand_gesture(LessonChange change) {
+// Whether `change` is a gesture of the hand. (A sanitized build cannot fold a
+// row's address compared with null at compile time, so no lookup returns one.)
+constexpr bool is_hand_gesture(LessonChange change) {
   for (const HandGesture& gesture : kHandGestures)
-    if (gesture.change == change) return &gesture;
-  return nullptr;
+    if (gesture.change == change) return true;
+  return false;
+}
+
+// The set that `change`, a gesture of the hand, makes.
+constexpr HandSets hand_sets(LessonChange change) {
+  for (const HandGesture& gesture : kHandGestures)
+    if (gesture.change == change) return gesture.sets;
+  return HandSets{};
 }
 
 // The hand's gestures are exactly the changes no lock guards (a lock on one
@@ -85,7 +93,7 @@ constexpr const HandGesture* hand_gesture(LessonChange change) {
 // has steps of resistance exactly when a gesture of it sets them.
 constexpr bool gestures_are_the_unguarded_changes() {
   for (const LessonChangeRow& row : kLessonChanges) {
-    if ((hand_gesture(row.change) != nullptr) == row.lock.has_value()) return false;
+    if (is_hand_gesture(row.change) == row.lock.has_value()) return false;
     bool used = row.lock.has_value();
     for (const HandRow& kind : kHandRows)
       for (const std::optional<LessonChange>& gesture : kind.gestures) used = used || gesture == row.change;
@@ -94,8 +102,8 @@ constexpr bool gestures_are_the_unguarded_changes() {
   for (const HandRow& kind : kHandRows) {
     bool resistance = false;
     for (const std::optional<LessonChange>& gesture : kind.gestures) {
-      if (gesture && hand_gesture(*gesture) == nullptr) return false;
-      resistance = resistance || (gesture && hand_gesture(*gesture)->sets == HandSets::Resistance);
+      if (gesture && !is_hand_gesture(*gesture)) return false;
+      resistance = resistance || (gesture && hand_sets(*gesture) == HandSets::Resistance);
     }
     if (resistance != (kind.resistance_steps > 0)) return false;
   }

@@ -159,7 +159,7 @@ constexpr HandleRow kHandles[] = {
 };
 // The keys make no gesture the hand's table does not give the kind.
 static_assert(std::ranges::all_of(kHandles, [](const HandleRow& h) {
-  return (h.kind == Kind::None ? hand_gesture(h.gesture) != nullptr : hand_takes(h.kind, h.gesture)) &&
+  return (h.kind == Kind::None ? is_hand_gesture(h.gesture) : hand_takes(h.kind, h.gesture)) &&
          (h.adjusts != Adjusts::Drag || handle_gesture(h.handle) == h.gesture);
 }));
 

@@ -31,7 +31,7 @@ namespace {
 bool hand_open(const LessonLocks& locks, Kind kind, HandSets what) {
   if (kind == Kind::None) return false;
   return std::ranges::any_of(kHandRows[kind_index(kind)].gestures, [&](const std::optional<LessonChange>& g) {
-    return g && hand_gesture(*g)->sets == what && change_open(locks, *g);
+    return g && hand_sets(*g) == what && change_open(locks, *g);
   });
 }
 
@@ -573,8 +573,9 @@ TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
   for (std::size_t i = apart.size(); i-- > 0;) {
     kept[i] = false;
     kept[i] = !std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
-      return std::ranges::any_of(std::views::iota(std::size_t{0}, kept.size()),
-                                 [&](std::size_t t) { return kept[t] && missing[t]; });
+      for (std::size_t t = 0; t < kept.size(); ++t)
+        if (kept[t] && missing[t]) return true;
+      return false;
     });
   }
   for (std::size_t i = 0; i < apart.size(); ++i)
