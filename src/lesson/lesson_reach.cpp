@@ -14,7 +14,7 @@
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
 #include "lesson/meter_scales.h"
-#include "lesson/source_pieces.h"
+#include "lesson/source_sections.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
 #include "model/lesson_changes.h"
@@ -262,22 +262,22 @@ bool may_link(const ComponentRecord& part, const LessonLocks& locks) {
 
 // The parts whose changes can make a difference to the checks; nothing for
 // every part. A state check reads its own parts; the computation's values
-// in one piece between the source's posts do not follow another's.
+// in one section between the source's posts do not follow another's.
 std::optional<std::set<std::string>> parts_that_matter(const GlobalState& board, const LessonLocks& locks,
                                                        std::span<const LessonCheck> checks,
                                                        const std::vector<std::string>& named) {
   if (all_read(checks, Reads::State)) return std::set<std::string>(named.begin(), named.end());
   if (any_read(checks, Reads::Wiring) || any_read(checks, Reads::Count)) return std::nullopt;
-  const std::optional<std::vector<int>> pieces =
-      source_pieces(board, [&](const ComponentRecord& part) { return may_link(part, locks); });
-  if (!pieces) return std::nullopt;
+  const std::optional<std::vector<int>> sections =
+      source_sections(board, [&](const ComponentRecord& part) { return may_link(part, locks); });
+  if (!sections) return std::nullopt;
   const OneBased<ComponentRecord>& parts = board.experiment_components;
-  std::set<int> named_pieces;
+  std::set<int> named_sections;
   for (std::size_t p = 1; p <= parts.size(); ++p)
-    if (std::ranges::find(named, parts.at(p).name) != named.end()) named_pieces.insert((*pieces)[p - 1]);
+    if (std::ranges::find(named, parts.at(p).name) != named.end()) named_sections.insert((*sections)[p - 1]);
   std::set<std::string> matter;
   for (std::size_t p = 1; p <= parts.size(); ++p)
-    if (named_pieces.contains((*pieces)[p - 1])) matter.insert(parts.at(p).name);
+    if (named_sections.contains((*sections)[p - 1])) matter.insert(parts.at(p).name);
   return matter;
 }
 

@@ -11,8 +11,8 @@
 // task is out of reach only when it is met in none of them.
 // Only the parts that can make a difference are tried: a switch check reads
 // its own part alone, and where the source's posts hold their voltage
-// whatever the pupil does (source_pieces.h), a task the computation decides
-// reads only the pieces of the board its parts lie in. A resistance the hand
+// whatever the pupil does (source_sections.h), a task the computation decides
+// reads only the sections of the board its parts lie in. A resistance the hand
 // sets is searched for one reading by its ends and by halving between them:
 // a reading follows one resistance monotonically.
 //

@@ -1,4 +1,4 @@
-#include "lesson/source_pieces.h"
+#include "lesson/source_sections.h"
 
 #include <map>
 #include <string>
@@ -54,7 +54,7 @@ void join_parts(const WiredEnds& ends, NetForest& wired, NetForest& forest, Join
 
 }  // namespace
 
-std::optional<std::vector<int>> source_pieces(const GlobalState& board,
+std::optional<std::vector<int>> source_sections(const GlobalState& board,
                                               const std::function<bool(const ComponentRecord&)>& may_link) {
   const OneBased<ComponentRecord>& parts = board.experiment_components;
   const ComponentRecord* source = part_in_role(parts, PartRole::Source);
@@ -73,18 +73,18 @@ std::optional<std::vector<int>> source_pieces(const GlobalState& board,
   join_parts(ends, wired, linked, [&](std::size_t p) { return may_link(parts.at(p)); }, {});
   if (linked.root(up) == linked.root(down)) return std::nullopt;
 
-  NetForest pieces = wired;
-  join_parts(ends, wired, pieces, [&](std::size_t p) { return &parts.at(p) != source; }, {up_net, down_net});
-  std::vector<int> piece(parts.size(), -1);
+  NetForest sections = wired;
+  join_parts(ends, wired, sections, [&](std::size_t p) { return &parts.at(p) != source; }, {up_net, down_net});
+  std::vector<int> section(parts.size(), -1);
   for (std::size_t e = 0; e < ends.part.size(); ++e) {
     const int net = wired.root(static_cast<int>(e));
-    if (ends.part[e] != 0 && net != up_net && net != down_net) piece[ends.part[e] - 1] = pieces.root(net);
+    if (ends.part[e] != 0 && net != up_net && net != down_net) section[ends.part[e] - 1] = sections.root(net);
   }
   // A part on no net of its own stands alone, numbered past every end.
   int alone = static_cast<int>(ends.part.size());
-  for (int& p : piece)
+  for (int& p : section)
     if (p < 0) p = alone++;
-  return piece;
+  return section;
 }
 
 }  // namespace amp
