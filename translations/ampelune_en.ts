@@ -2968,6 +2968,22 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Task added: %1</translation>
     </message>
     <message>
+        <source>已修改任务：%1</source>
+        <translation>Task changed: %1</translation>
+    </message>
+    <message>
+        <source>已删除任务：%1</source>
+        <translation>Task deleted: %1</translation>
+    </message>
+    <message>
+        <source>已上移任务：%1</source>
+        <translation>Task moved up: %1</translation>
+    </message>
+    <message>
+        <source>已下移任务：%1</source>
+        <translation>Task moved down: %1</translation>
+    </message>
+    <message>
         <source>新建课堂任务</source>
         <translation>New Lesson</translation>
     </message>

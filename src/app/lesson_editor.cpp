@@ -494,9 +494,13 @@ void LessonEditor::add_task() {
   lesson_.tasks.push_back(composed_task());
   text_typed_ = false;
   show_tasks(-1);
-  // The list beside changed out of the focus: a screen reader hears what came to it.
-  announce_to_assistive_technology(
-      this, qstr(with_args(ui_text("Lesson editor", "已添加任务：%1"), {lesson_.tasks.back().text})));
+  tell_task_list(ui_text("Lesson editor", "已添加任务：%1"), lesson_.tasks.back().text);
+}
+
+// The list beside changes out of the focus, which stays on the button pressed:
+// a screen reader hears what the press did to it.
+void LessonEditor::tell_task_list(const std::string& done, const std::string& task_text) {
+  announce_to_assistive_technology(this, qstr(with_args(done, {task_text})));
 }
 
 void LessonEditor::replace_task() {
@@ -505,15 +509,18 @@ void LessonEditor::replace_task() {
   lesson_.tasks[static_cast<std::size_t>(row)] = composed_task();
   text_typed_ = false;
   show_tasks(row);
+  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"), lesson_.tasks[static_cast<std::size_t>(row)].text);
 }
 
 void LessonEditor::remove_task() {
   const int row = selected_task();
   if (row < 0) return;
+  const std::string removed = lesson_.tasks[static_cast<std::size_t>(row)].text;
   lesson_.tasks.erase(lesson_.tasks.begin() + row);
   // The further parts went with the task; the composer keeps its other fields.
   more_parts_.clear();
   show_tasks(-1);
+  tell_task_list(ui_text("Lesson editor", "已删除任务：%1"), removed);
 }
 
 void LessonEditor::move_task(int step) {
@@ -522,6 +529,8 @@ void LessonEditor::move_task(int step) {
   if (row < 0 || to < 0 || to >= static_cast<int>(lesson_.tasks.size())) return;
   std::swap(lesson_.tasks[static_cast<std::size_t>(row)], lesson_.tasks[static_cast<std::size_t>(to)]);
   show_tasks(to);
+  tell_task_list(step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
+                 lesson_.tasks[static_cast<std::size_t>(to)].text);
 }
 
 LessonLocks LessonEditor::locks() const {

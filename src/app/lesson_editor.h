@@ -75,6 +75,7 @@ class LessonEditor : public QDialog {
   void replace_task();
   void remove_task();
   void move_task(int step);
+  void tell_task_list(const std::string& done, const std::string& task_text);
 
   const GlobalState& state_;
   Lesson lesson_;

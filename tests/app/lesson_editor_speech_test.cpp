@@ -1,12 +1,14 @@
 // What the lesson editor tells a screen reader that its controls do not: a
-// list's new choice made by keys, and the task a press of 添加任务 adds to
+// list's new choice made by keys, and what a press of a task button did to
 // the list beside.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "app/lesson_control_names.h"
 #include "app/lesson_editor.h"
@@ -39,6 +41,43 @@ TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
   QTest::keyClick(add, Qt::Key_Space);
   ASSERT_EQ(editor.lesson().tasks.size(), 1u);
   EXPECT_TRUE(reader.said("已添加任务：" + editor.lesson().tasks.front().text));
+}
+
+TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {
+  const test::Experiment e = test::lamp_and_switch(false);
+  LessonEditor editor(e.state, {}, nullptr);
+  editor.show();
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  const auto find = [&](const char* name) { return editor.findChild<QWidget*>(qstr(name)); };
+  auto* kind = qobject_cast<QComboBox*>(find(control_names::kLessonCheckKind));
+  auto* text = qobject_cast<QLineEdit*>(find(control_names::kLessonTaskText));
+  auto* tasks = editor.findChild<QTreeWidget*>();
+  ASSERT_TRUE(kind && text && tasks);
+  kind->setCurrentIndex(1);
+  for (const char* typed : {"第一项", "第二项"}) {
+    text->setText(QString::fromUtf8(typed));
+    QTest::keyClick(find(control_names::kLessonAddTask), Qt::Key_Space);
+  }
+  ASSERT_EQ(editor.lesson().tasks.size(), 2u);
+  Listening reader(&editor);
+  const auto press = [&](const char* name, int row) {
+    tasks->setCurrentItem(tasks->topLevelItem(row));
+    find(name)->setFocus();
+    reader.clear();
+    QTest::keyClick(find(name), Qt::Key_Space);
+  };
+  press(control_names::kLessonMoveUp, 1);
+  EXPECT_TRUE(reader.said("已上移任务：第二项"));
+  press(control_names::kLessonMoveDown, 0);
+  EXPECT_TRUE(reader.said("已下移任务：第二项"));
+  tasks->setCurrentItem(tasks->topLevelItem(1));
+  text->setText("改过的一项");
+  press(control_names::kLessonReplaceTask, 1);
+  EXPECT_TRUE(reader.said("已修改任务：改过的一项"));
+  press(control_names::kLessonRemoveTask, 1);
+  EXPECT_TRUE(reader.said("已删除任务：改过的一项"));
+  EXPECT_EQ(editor.lesson().tasks.size(), 1u);
 }
 
 }  // namespace
