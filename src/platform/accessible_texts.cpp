@@ -201,10 +201,18 @@ void show_notice(QWidget* window, const QString& text) {
   notice->show();
 }
 
-// Sentences said while no window of the program is active (a dialog closing,
-// its window not yet active again): a screen reader drops a notification
-// that comes among the many events of a window coming back. They are shown
-// once a window is active and has told where its focus is.
+// Whether a sentence for the window must wait: no window of the program is
+// active (a dialog closing, its window not yet active again), or a dialog
+// stands over it. A screen reader drops a notification that comes among the
+// many events of a window coming back; a modal dialog's own sentences are
+// said at once.
+bool must_wait(const QWidget* window) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return QApplication::activeWindow() == nullptr || (modal != nullptr && modal != window);
+}
+
+// Sentences that must wait, shown once a window is active and has told
+// where its focus is.
 class PendingNotices final : public QObject {
  public:
   void add(QWidget* window, const QString& text) {
@@ -225,10 +233,16 @@ class PendingNotices final : public QObject {
 
  private:
   void show_all() {
-    if (QApplication::activeWindow() == nullptr || QApplication::activeModalWidget() != nullptr) return;
-    qApp->removeEventFilter(this);
-    for (const auto& [window, text] : std::exchange(sentences_, {}))
-      if (window != nullptr) show_notice(window, text);
+    std::vector<std::pair<QPointer<QWidget>, QString>> waiting;
+    for (auto& [window, text] : std::exchange(sentences_, {})) {
+      if (window == nullptr) continue;
+      if (must_wait(window))
+        waiting.emplace_back(window, text);
+      else
+        show_notice(window, text);
+    }
+    sentences_ = std::move(waiting);
+    if (sentences_.empty()) qApp->removeEventFilter(this);
   }
   std::vector<std::pair<QPointer<QWidget>, QString>> sentences_;
 };
@@ -244,7 +258,7 @@ void announce_to_assistive_technology(QWidget* window, const QString& text) {
 #else
   install_accessible_interfaces();
   static PendingNotices pending;
-  if (QApplication::activeWindow() == nullptr || QApplication::activeModalWidget() != nullptr)
+  if (must_wait(window))
     pending.add(window, text);
   else
     show_notice(window, text);

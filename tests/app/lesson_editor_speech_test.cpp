@@ -22,6 +22,7 @@ namespace {
 TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
   const test::Experiment e = test::lamp_and_switch(false);
   LessonEditor editor(e.state, {}, nullptr);
+  editor.setModal(true);  // as the menu opens it
   editor.show();
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
@@ -46,6 +47,7 @@ TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {
   const test::Experiment e = test::lamp_and_switch(false);
   LessonEditor editor(e.state, {}, nullptr);
+  editor.setModal(true);  // as the menu opens it
   editor.show();
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
