@@ -12,6 +12,7 @@
 #include "editing/parameter_dialog_kinds.h"
 #include "editing/parameter_effects.h"
 #include "model/numbers.h"
+#include "platform/accessible_texts.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -54,6 +55,7 @@ ParameterDialog::ParameterDialog(AppContext& context, QWidget* owner) : QDialog(
     if (strip_spaces(entry_->text().toStdString()).empty()) entry_->setFocus();
   });
   connect(choices_, qOverload<int>(&QComboBox::activated), this, [this] { ok_->setFocus(); });
+  tell_choices(choices_);
   init_parameter_dialog();
   start_entry();
 }
@@ -96,11 +98,12 @@ void ParameterDialog::init_parameter_dialog() {
   typed_->setChecked(true);
 }
 
-// The field is named by the prompt above it and starts with the value it
-// changes, selected so that typing replaces it; a text that is no value (an
-// ideal meter's words) leaves it empty.
+// The field (or the list of choices) is named by the prompt above it; the
+// field starts with the value it changes, selected so that typing replaces
+// it; a text that is no value (an ideal meter's words) leaves it empty.
 void ParameterDialog::start_entry() {
-  prompt_->setBuddy(entry_);
+  const bool choosing = row_ != nullptr && row_->group == DialogGroup::Choice;
+  prompt_->setBuddy(choosing ? static_cast<QWidget*>(choices_) : entry_);
   const std::string& start = context_.state.parameter_dialog_start;
   if (row_ == nullptr || (row_->input != InputMode::AnyText && !read_number(start))) return;
   entry_->setText(QString::fromStdString(start));

@@ -1,11 +1,14 @@
 // What the keys say to a blind pupil beside what they do: "?" names every
 // key the window binds, a key that does nothing where it is pressed says
 // so, undo names the wire it takes back, and F9 counts the wires a pupil
-// can reach.
+// can reach, and the parameter dialog's choices are named and said.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTest>
@@ -15,7 +18,9 @@
 #include "app/listening.h"
 #include "editing/area_keys.h"
 #include "editing/attached_wires.h"
+#include "editing/dialog_control_names.h"
 #include "editing/key_help.h"
+#include "editing/parameter_dialog.h"
 #include "editing/scene_summary.h"
 #include "model/ui_text.h"
 #include "view/area_items.h"
@@ -141,6 +146,29 @@ TEST(SpokenKeys, F9CountsTheWiresNotTheProbesLeads) {
   ASSERT_TRUE(std::ranges::any_of(w.state.experiment_wires, is_probe_wire)) << "the probes touch";
   const std::string summary = scene_summary(w.state);
   EXPECT_TRUE(summary.starts_with("2个元件，0根导线")) << summary;
+}
+
+// A list of choices in the parameter dialog is named by the prompt above it,
+// and a choice made in it by keys is said.
+TEST(SpokenKeys, TheParameterDialogsChoicesAreNamedAndSaid) {
+  ActiveWindow w;
+  w.state.parameter_dialog_kind = DialogKind::DiodeColour;
+  ParameterDialog dialog(w.window.context(), &w.window);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* choices = dialog.findChild<QComboBox*>();
+  auto* prompt = dialog.findChild<QLabel*>(qstr(control_names::kParameterPrompt));
+  ASSERT_TRUE(choices && prompt);
+  const auto labels = QAccessible::queryAccessibleInterface(choices)->relations(QAccessible::Label);
+  EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label.first->object() == prompt; }));
+  Listening reader(&dialog);
+  QApplication::setActiveWindow(&dialog);
+  choices->setFocus();
+  ASSERT_TRUE(choices->hasFocus());
+  w.key(choices, Qt::Key_Down);
+  ASSERT_EQ(choices->currentIndex(), 1);
+  EXPECT_TRUE(reader.said(choices->currentText().toStdString()));
 }
 
 }  // namespace
