@@ -19,12 +19,20 @@
 namespace amp::test_support {
 namespace {
 
+// The editor shown and active, modal as the menu opens it.
+struct ShownEditor {
+  LessonEditor editor;
+  explicit ShownEditor(const GlobalState& state) : editor(state, {}, nullptr) {
+    editor.setModal(true);
+    editor.show();
+    editor.activateWindow();
+  }
+};
+
 TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
   const test::Experiment e = test::lamp_and_switch(false);
-  LessonEditor editor(e.state, {}, nullptr);
-  editor.setModal(true);  // as the menu opens it
-  editor.show();
-  editor.activateWindow();
+  ShownEditor shown(e.state);
+  LessonEditor& editor = shown.editor;
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
   Listening reader(&editor);
   auto* kind = editor.findChild<QComboBox*>(qstr(control_names::kLessonCheckKind));
@@ -46,10 +54,8 @@ TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
 
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {
   const test::Experiment e = test::lamp_and_switch(false);
-  LessonEditor editor(e.state, {}, nullptr);
-  editor.setModal(true);  // as the menu opens it
-  editor.show();
-  editor.activateWindow();
+  ShownEditor shown(e.state);
+  LessonEditor& editor = shown.editor;
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
   const auto find = [&](const char* name) { return editor.findChild<QWidget*>(qstr(name)); };
   auto* kind = qobject_cast<QComboBox*>(find(control_names::kLessonCheckKind));
