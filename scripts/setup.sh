@@ -9,7 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config
   qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n libgl1-mesa-dev nettle-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgtest-dev libgmock-dev libbenchmark-dev libeigen3-dev libsuitesparse-dev libboost-graph-dev
-  fonts-wqy-microhei xvfb xauth
+  fonts-wqy-microhei fonts-dejavu-extra xvfb xauth
   dbus dbus-x11 at-spi2-core python3-pyatspi orca openbox xdotool
   clang libclang-rt-dev
   dpkg-dev file fakeroot shared-mime-info desktop-file-utils appstream libxml2-utils lintian)

@@ -1300,7 +1300,7 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
     </message>
     <message>
         <source>多用表</source>
-        <translation>Multimeter</translation>
+        <translation>Multi­meter</translation>
     </message>
     <message>
         <source>二极管</source>

@@ -95,15 +95,20 @@ void strap(QPainter& painter, QPointF a, QPointF b, double width, QColor colour)
 
 void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_size, QColor colour,
              bool bold) {
-  if (caption_sink != nullptr) caption_sink(text);
-  painter.save();
   QFont font = ui_font(QStringLiteral("宋体"));
   font.setPixelSize(pixel_size);
   font.setBold(bold);
+  caption(painter, centre, text, font, colour);
+}
+
+void caption(QPainter& painter, QPointF centre, const QString& text, const QFont& font, QColor colour) {
+  if (caption_sink != nullptr) caption_sink(text);
+  painter.save();
   painter.setFont(font);
   painter.setPen(colour);
   // The box only places the text: centred on it, every line shows whole
   // however many lines the text has (a palette's name broken in two).
+  const int pixel_size = font.pixelSize();
   const QRectF box(centre.x() - 200, centre.y() - pixel_size, 400, 2 * pixel_size);
   painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
   painter.restore();

@@ -4,6 +4,7 @@
 // boards look alike on every component.
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -34,6 +35,9 @@ void screw_head(QPainter& painter, QPointF centre, double radius, double degrees
 // the lookup of the user interface's language (qui, context "Picture").
 void caption(QPainter& painter, QPointF centre, const QString& text, int pixel_size,
              QColor colour = Qt::black, bool bold = false);
+// The same in a font of the caller's (its pixel size set).
+void caption(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
+             QColor colour = Qt::black);
 // Hands every text `caption` paints to a sink as well, when one is installed
 // (what a test of the pictures' words installs). Returns the sink it
 // replaces (null: none).

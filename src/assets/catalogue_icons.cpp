@@ -181,26 +181,44 @@ FittedCaption fitted_caption(const QString& caption, QFont font, QSize room) {
   return {layouts.front(), 7};
 }
 
-FittedCaption fitted_caption(const QString& caption) {
-  // As art::caption writes it.
-  return fitted_caption(caption, ui_font(QStringLiteral("宋体")), QSize(kCatalogueCaptionRoom, kIconHeight));
+QFont narrow_caption_font(QFont font) {
+  QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+  families.prepend(QStringLiteral("DejaVu Sans Condensed"));
+  font.setFamilies(families);
+  return font;
+}
+
+PaletteCaption palette_caption(const QString& caption) {
+  // As art::caption writes it, narrowed.
+  QFont font = narrow_caption_font(ui_font(QStringLiteral("宋体")));
+  const FittedCaption fitted = fitted_caption(caption, font, QSize(catalogue_caption_room(true), kIconHeight));
+  font.setPixelSize(fitted.size);
+  return {fitted, font};
 }
 
 QImage paint_catalogue_icon(const CatalogueEntry& entry) {
   QImage image = art::canvas(kIconWidth, kIconHeight);
   QPainter p(&image);
   art::smooth(p);
-  draw_glyph(p, entry);
   const std::string_view shown = experiment_tool_row(entry.tool).shown;
   const QString written = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   const QString caption = qui("Controls", shown);
-  const QPointF centre(24 + (kIconWidth - 24) / 2.0, kIconHeight / 2.0);
-  if (caption == written) {
+  const bool translated = caption != written;
+  const int left = catalogue_caption_left(translated);
+  const QPointF centre(left + (kIconWidth - left) / 2.0, kIconHeight / 2.0);
+  if (!translated) {
+    draw_glyph(p, entry);
     art::caption(p, centre, caption, caption.size() > 3 ? 11 : 12);
-  } else {
-    const FittedCaption fitted = fitted_caption(caption);
-    art::caption(p, centre, fitted.text, fitted.size);
+    return image;
   }
+  p.save();
+  constexpr double kScale = double(kTranslatedGlyphSquare) / kGlyphSquare;
+  p.translate(0, (kIconHeight - kTranslatedGlyphSquare) / 2.0);
+  p.scale(kScale, kScale);
+  draw_glyph(p, entry);
+  p.restore();
+  const PaletteCaption shown_caption = palette_caption(caption);
+  art::caption(p, centre, shown_caption.fitted.text, shown_caption.font);
   return image;
 }
 

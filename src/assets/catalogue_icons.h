@@ -84,10 +84,24 @@ struct FittedCaption {
   QString text;  // its lines
   int size;
 };
-inline constexpr int kCatalogueCaptionRoom = kIconWidth - 24 - 2;
 FittedCaption fitted_caption(const QString& caption, QFont font, QSize room);
-// As the main window's palette paints it: in 宋体 beside the glyph.
-FittedCaption fitted_caption(const QString& caption);
+
+// A translated name is longer than the Chinese one its room was made for:
+// it is written in a condensed face where the system has one, beside the
+// symbol drawn a little smaller, so that it reads at 10 pixels or more.
+inline constexpr int kGlyphSquare = 23;
+inline constexpr int kTranslatedGlyphSquare = 20;
+constexpr int catalogue_caption_left(bool translated) {
+  return (translated ? kTranslatedGlyphSquare : kGlyphSquare) + 1;
+}
+constexpr int catalogue_caption_room(bool translated) { return kIconWidth - catalogue_caption_left(translated) - 2; }
+QFont narrow_caption_font(QFont font);
+// A translated caption as the main window's palette paints it.
+struct PaletteCaption {
+  FittedCaption fitted;
+  QFont font;  // at the fitted size
+};
+PaletteCaption palette_caption(const QString& caption);
 
 QImage paint_catalogue_icon(const CatalogueEntry& entry);
 

@@ -81,6 +81,7 @@ void show_caption_in_room(QToolButton* button, const QString& caption, const QSt
   }
   const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
   const QSize room(button->width() - button->iconSize().width() - 12, button->height() - 2 * frame);
+  font = narrow_caption_font(font);
   const FittedCaption fitted = fitted_caption(caption, font, room);
   font.setPixelSize(fitted.size);
   button->setFont(font);

@@ -85,21 +85,20 @@ TEST(PictureWords, ChinesePaintsItsWordsAndEnglishPaintsNoChinese) {
 }
 
 // In English every palette button paints its part's whole name, broken at
-// most once, at a size that still reads (8 px) and within its room.
+// most once, at a size that reads (10 px, the Chinese names' 11 or 12 beside)
+// and within its room.
 TEST(PictureWords, PaletteNamesFitWholeInEnglish) {
   const test_support::EnglishChosen english_chosen;
   for (const CatalogueEntry& entry : kCatalogue) {
     const QString translated = qui("Controls", experiment_tool_row(entry.tool).shown);
     const QString name = QString(translated).remove(QChar(0x00AD));
-    const FittedCaption fitted = fitted_caption(translated);
+    const auto [fitted, font] = palette_caption(translated);
     const QStringList lines = fitted.text.split(u'\n');
-    QFont font = ui_font(QStringLiteral("宋体"));
-    font.setPixelSize(fitted.size);
     const QFontMetrics metrics(font);
-    EXPECT_GE(fitted.size, 8) << name.toStdString();
+    EXPECT_GE(fitted.size, 10) << name.toStdString();
     EXPECT_LE(lines.size(), 2) << name.toStdString();
     for (const QString& line : lines)
-      EXPECT_LE(metrics.horizontalAdvance(line), kCatalogueCaptionRoom) << line.toStdString();
+      EXPECT_LE(metrics.horizontalAdvance(line), catalogue_caption_room(true)) << line.toStdString();
     EXPECT_LE(lines.size() * metrics.lineSpacing(), kIconHeight) << name.toStdString();
     QString joined = fitted.text;
     joined.replace(QStringLiteral("-\n"),
@@ -115,15 +114,13 @@ TEST(PictureWords, PaletteNamesFitWholeInEnglish) {
 // centred in.
 TEST(PictureWords, PaletteNamesPaintEveryRowInEnglish) {
   const test_support::EnglishChosen english_chosen;
-  constexpr int kGlyphRoom = 24;  // the symbol's square and the column beside it
+  constexpr int kGlyphRoom = catalogue_caption_left(true);  // the symbol's square and the column beside it
   for (const CatalogueEntry& entry : kCatalogue) {
-    const FittedCaption fitted = fitted_caption(qui("Controls", experiment_tool_row(entry.tool).shown));
+    const auto [fitted, font] = palette_caption(qui("Controls", experiment_tool_row(entry.tool).shown));
     QImage free = art::canvas(kIconWidth, 3 * kIconHeight);
     {
       QPainter painter(&free);
       art::smooth(painter);
-      QFont font = ui_font(QStringLiteral("宋体"));
-      font.setPixelSize(fitted.size);
       painter.setFont(font);
       // Centred on a row's middle, as on the icon: the same rows antialiased.
       painter.drawText(QRectF(0, 0, kIconWidth, 3 * kIconHeight), Qt::AlignCenter, fitted.text);
