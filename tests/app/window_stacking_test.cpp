@@ -20,6 +20,7 @@
 #include <ostream>
 #include <vector>
 
+#include "app/board_commands.h"
 #include "app/owned_windows.h"
 #include "drawboard/drawboard_window.h"
 #include "platform/control_names.h"
@@ -113,6 +114,27 @@ std::optional<QPoint> free_point(const QWidget* area, const std::vector<QWidget*
   return std::nullopt;
 }
 
+// A test runs under the window manager; it fails in CI and is skipped
+// elsewhere when not.
+#define REQUIRE_WINDOW_MANAGER(root)                                                     \
+  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !(root).available()) {      \
+    if (required()) FAIL() << "no window manager in CI: not run inside wm_session.sh"; \
+    GTEST_SKIP() << "not run inside wm_session.sh";                                     \
+  }
+
+// The program's main window, made as the program makes it.
+struct Desk {
+  AppState state;
+  test_support::FakeServices services;
+  MainWindow main_window{state, services};
+  Desk() { main_window.initialise(); }
+};
+
+// Keys pressed as the window manager passes them on, not events Qt makes up.
+void press_keys(const char* keys) {
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)}), 0);
+}
+
 enum class MainShown { Maximised, FullScreen };
 
 const char* name_of(MainShown shown) { return shown == MainShown::FullScreen ? "FullScreen" : "Maximised"; }
@@ -122,14 +144,9 @@ class WindowStacking : public ::testing::TestWithParam<MainShown> {};
 
 TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
   RootProperties root;
-  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !root.available()) {
-    if (required()) FAIL() << "no window manager in CI: not run inside wm_session.sh";
-    GTEST_SKIP() << "not run inside wm_session.sh";
-  }
-  AppState state;
-  test_support::FakeServices services;
-  MainWindow main_window{state, services};
-  main_window.initialise();
+  REQUIRE_WINDOW_MANAGER(root);
+  Desk desk;
+  MainWindow& main_window = desk.main_window;
   if (GetParam() == MainShown::FullScreen)
     main_window.showFullScreen();
   else
@@ -179,14 +196,9 @@ TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
 // screen's free area: on this screen's size and on a small laptop's.
 TEST(WindowPlaces, TheDiagramWindowOpensBelowTheMainToolBar) {
   RootProperties root;
-  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !root.available()) {
-    if (required()) FAIL() << "no window manager in CI: not run inside wm_session.sh";
-    GTEST_SKIP() << "not run inside wm_session.sh";
-  }
-  AppState state;
-  test_support::FakeServices services;
-  MainWindow main_window{state, services};
-  main_window.initialise();
+  REQUIRE_WINDOW_MANAGER(root);
+  Desk desk;
+  MainWindow& main_window = desk.main_window;
   main_window.show_maximised();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window, kWindowManagerWait));
   const auto* bar = main_window.findChild<QToolBar*>(qstr(control_names::kMainToolBar));
@@ -204,6 +216,41 @@ TEST(WindowPlaces, TheDiagramWindowOpensBelowTheMainToolBar) {
   EXPECT_TRUE(diagram->screen()->availableGeometry().contains(frame))
       << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   close_drawboard_window(main_window.context());
+}
+
+// Alt and a menu's letter open the board's menus, as they do the main
+// window's.
+TEST(WindowKeys, AltAndTheLetterOpenTheBoardsMenus) {
+  RootProperties root;
+  REQUIRE_WINDOW_MANAGER(root);
+  Desk desk;
+  desk.main_window.show_maximised();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.main_window, kWindowManagerWait));
+  open_drawboard(desk.main_window.context());
+  QWidget* board = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == qstr(control_names::kDrawboardWindow) && top->isVisible()) board = top;
+  ASSERT_NE(board, nullptr);
+  board->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return root.active() == static_cast<xcb_window_t>(board->winId()); },
+                              kWindowManagerWait));
+  // The keys come where a pupil drawing by keys has them: on the board.
+  QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
+  ASSERT_NE(canvas, nullptr);
+  canvas->setFocus(Qt::OtherFocusReason);
+  for (const auto& [keys, menu] : {std::pair{"alt+f", "file_menu"}, std::pair{"alt+h", "help_menu"}}) {
+    press_keys(keys);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&, menu = menu] {
+          const QWidget* popup = QApplication::activePopupWidget();
+          return popup != nullptr && popup->objectName() == QString::fromLatin1(menu);
+        },
+        kWindowManagerWait))
+        << keys;
+    press_keys("Escape");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWindowManagerWait));
+  }
+  close_drawboard_window(desk.main_window.context());
 }
 
 INSTANTIATE_TEST_SUITE_P(MaximisedAndFullScreen, WindowStacking,
