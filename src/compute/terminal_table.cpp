@@ -8,9 +8,6 @@ namespace amp {
 
 namespace {
 
-// The kinds made of two halves, each an element of its own.
-bool halved(Kind kind) { return kind == Kind::Rheostat || kind == Kind::DoubleThrowSwitch; }
-
 // The ElementFact bits of the component at 1-based `position`, or of one of
 // its halves: a role is the whole part's.
 std::uint8_t part_element_facts(const ComponentCatalog& catalog, std::size_t position, bool whole) {
@@ -28,7 +25,7 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
                              Room room)
     : catalog_serial_(catalog.serial()), lists_(std::move(room)) {
   std::size_t count = 0;
-  for (std::size_t i = 1; i <= components.size(); ++i) count += halved(catalog.kind(i)) ? 6 : 2;
+  for (std::size_t i = 1; i <= components.size(); ++i) count += has_halves(catalog.kind(i)) ? 6 : 2;
   // The room's lists emptied, then room for every text at once: the index
   // views them in place.
   const auto emptied = [](auto& list, std::size_t size) {
@@ -46,7 +43,7 @@ TerminalTable::TerminalTable(const OneBased<ComponentRecord>& components, const 
     const std::string& name = components.at(i).name;
     std::array<std::size_t, 3>& pairs = lists_.pairs[i - 1];
     pairs = {pair_of(name, "", i, catalog), kAbsent, kAbsent};
-    if (halved(catalog.kind(i))) {
+    if (has_halves(catalog.kind(i))) {
       pairs[kLeft] = pair_of(name, kHalfLeft, i, catalog);
       pairs[kRight] = pair_of(name, kHalfRight, i, catalog);
     }

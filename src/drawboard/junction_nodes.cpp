@@ -11,6 +11,7 @@
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "model/circuit_text.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -304,9 +305,8 @@ void detach_symbol_terminals(GlobalState& state, std::size_t i) {
   const ComponentRecord& symbol = state.drawing_components.at(i);
   const std::string name = symbol.name;
   const Kind kind = symbol.kind;
-  const bool three_terminals = kind == Kind::Rheostat || kind == Kind::DoubleThrowSwitch;
-  const auto marks = three_terminals ? std::array<std::string_view, 3>{"左∧", "右∧", "右∨"}
-                                     : std::array<std::string_view, 3>{"∧", "∨", ""};
+  const auto marks = has_halves(kind) ? std::array<std::string_view, 3>{"左∧", "右∧", "右∨"}
+                                      : std::array<std::string_view, 3>{"∧", "∨", ""};
   for (std::string_view mark : marks) {
     if (!mark.empty()) junction_nodes_replace_ref(state, 0, 0, 0, 0, name + std::string(mark), "");
   }

@@ -144,7 +144,7 @@ std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
 // double-throw switch, a binding post's one, two ends for the others.
 std::vector<std::string> part_terminals(const ComponentRecord& part) {
   std::vector<std::string> ends;
-  if (part.kind == Kind::Rheostat || part.kind == Kind::DoubleThrowSwitch) {
+  if (has_halves(part.kind)) {
     for (const std::string_view half : {kHalfLeft, kHalfRight})
       for (const std::string_view mark : {kMarkUp, kMarkDown})
         ends.push_back(part.name + std::string(half) + std::string(mark));
