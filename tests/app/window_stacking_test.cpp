@@ -25,6 +25,7 @@
 #include "drawboard/drawboard_window.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
+#include "support/english_chosen.h"
 #include "support/fake_services.h"
 
 namespace amp {
@@ -116,10 +117,10 @@ std::optional<QPoint> free_point(const QWidget* area, const std::vector<QWidget*
 
 // A test runs under the window manager; it fails in CI and is skipped
 // elsewhere when not.
-#define REQUIRE_WINDOW_MANAGER(root)                                                     \
-  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !(root).available()) {      \
+#define REQUIRE_WINDOW_MANAGER(root)                                                   \
+  if (qEnvironmentVariableIsEmpty("AMPELUNE_WM_SESSION") || !(root).available()) {     \
     if (required()) FAIL() << "no window manager in CI: not run inside wm_session.sh"; \
-    GTEST_SKIP() << "not run inside wm_session.sh";                                     \
+    GTEST_SKIP() << "not run inside wm_session.sh";                                    \
   }
 
 // The program's main window, made as the program makes it.
@@ -132,7 +133,8 @@ struct Desk {
 
 // Keys pressed as the window manager passes them on, not events Qt makes up.
 void press_keys(const char* keys) {
-  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)}), 0);
+  ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)}),
+            0);
 }
 
 enum class MainShown { Maximised, FullScreen };
@@ -219,10 +221,14 @@ TEST(WindowPlaces, TheDiagramWindowOpensBelowTheMainToolBar) {
 }
 
 // Alt and a menu's letter open the board's menus, as they do the main
-// window's.
-TEST(WindowKeys, AltAndTheLetterOpenTheBoardsMenus) {
+// window's, in either language.
+class WindowKeys : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WindowKeys, AltAndTheLetterOpenTheBoardsMenus) {
   RootProperties root;
   REQUIRE_WINDOW_MANAGER(root);
+  std::optional<test_support::EnglishChosen> english;
+  if (GetParam()) english.emplace();
   Desk desk;
   desk.main_window.show_maximised();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&desk.main_window, kWindowManagerWait));
@@ -238,6 +244,14 @@ TEST(WindowKeys, AltAndTheLetterOpenTheBoardsMenus) {
   QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
   ASSERT_NE(canvas, nullptr);
   canvas->setFocus(Qt::OtherFocusReason);
+  // A symbol placed by keys, and the focus on it.
+  // (The list P shows runs its own event loop: its keys are sent from outside while it waits.)
+  ASSERT_TRUE(QProcess::startDetached(
+      QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("500"),
+                                  QStringLiteral("p"), QStringLiteral("Return")}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return desk.state.drawing_components.size() == 1; }, kWindowManagerWait));
+  ASSERT_TRUE(
+      QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWindowManagerWait));
   for (const auto& [keys, menu] : {std::pair{"alt+f", "file_menu"}, std::pair{"alt+h", "help_menu"}}) {
     press_keys(keys);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -248,10 +262,16 @@ TEST(WindowKeys, AltAndTheLetterOpenTheBoardsMenus) {
         kWindowManagerWait))
         << keys;
     press_keys("Escape");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWindowManagerWait));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWindowManagerWait));
   }
   close_drawboard_window(desk.main_window.context());
 }
+
+INSTANTIATE_TEST_SUITE_P(ChineseAndEnglish, WindowKeys, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "English" : "Chinese";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(MaximisedAndFullScreen, WindowStacking,
                          ::testing::Values(MainShown::Maximised, MainShown::FullScreen),
