@@ -1,7 +1,7 @@
 // A Wheatstone bridge on the hand-drawing board with keys alone, through the
 // real windows: the board opened, its symbols placed from Insert's list,
 // moved with the arrows and turned, wired through the chooser, labelled,
-// saved, and opened again as it was saved.
+// saved, opened again as it was saved, and printed from the board in vectors.
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,17 @@
 
 #include "app/keyboard_gestures.h"
 #include "app/listening.h"
+#include "app/picture_export.h"
 #include "drawboard/board_key_edits.h"
 #include "drawboard/board_key_focus.h"
 #include "drawboard/drawboard_fixture.h"
+#include "drawboard/drawboard_picture.h"
 #include "drawboard/drawboard_window.h"
 #include "drawboard/symbol_codes.h"
 #include "model/circuit_file.h"
 #include "platform/accessible_texts.h"
 #include "platform/control_names.h"
+#include "platform/print_page.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "support/window_activation.h"
@@ -258,7 +261,7 @@ TEST(BoardByKeys, PsListStartsOnItsFirstSymbolEveryTime) {
       << "P, Down, Enter placed the same symbol twice";
 }
 
-TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
+TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedReopenedAndPrinted) {
   BoardByKeys b;
   b.open();
   // Four arms round a square, the galvanometer upright between their middles, the cell below.
@@ -335,6 +338,20 @@ TEST(BoardByKeys, AWheatstoneBridgeIsDrawnLabelledSavedAndOpenedAgain) {
   EXPECT_EQ(circuit_file_bytes(b.state(), Board::Drawing, "vshtczp"), saved);
   EXPECT_EQ(b.joints(), bridge);
   EXPECT_EQ(b.state().drawing_components.at(position_named(b.state().drawing_components, g)).label, "G");
+
+  // Printed from the board: the drawing as the command line exports it, in
+  // vectors (no bitmap inside), cut to what is drawn.
+  PrintJob printed;
+  b.w.services.on_print = [&](const PrintJob& job) { printed = job; };
+  b.key(Qt::Key_P, Qt::ControlModifier);
+  ASSERT_FALSE(printed.drawing.empty());
+  const PictureFile svg = *known_picture_file("bridge.svg");
+  const std::optional<std::string> page = picture_file_bytes(svg, printed.drawing);
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page, picture_file_bytes(svg, drawboard_drawing(b.state())));
+  EXPECT_EQ(page->find("<image"), std::string::npos) << "no bitmap on the page";
+  EXPECT_LT(printed.drawing.width,
+            b.board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas))->width());
 }
 
 }  // namespace
