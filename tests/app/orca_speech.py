@@ -436,6 +436,20 @@ ROWS += [
 ]
 
 
+# The dialogs that open modal over the window: what they say while they are
+# up is heard at once, not after they close.
+ROWS += [
+    Row("The state list of L1's parameter dialog: named by its prompt, a choice by Down heard",
+        [focus("L1，"), key("Return"), focus(lambda u: "元件状态" in u), key("Return"), until("修改元件状态"),
+         caught_up(), key("shift+Tab"), until("请选择一种状态"), caught_up(), key("Down")], ["断路"],
+        start=SERIES),
+    Row("The lesson editor from the menu: its kind of check chosen by Down, 添加任务 heard with the task",
+        [key("alt+f"), until("开始新的实验"), focus(lambda u: u.startswith("课堂"), "Down", tries=30), key("Right"),
+         until("新建课堂任务"), key("Return"), until("新建课堂任务"), caught_up(),
+         focus(lambda u: "检查" in u, tries=40), key("Down"), until("电灯发光"), caught_up(),
+         focus(lambda u: u.startswith("添加任务"), tries=40), key("space")], ["已添加任务："], start=SERIES),
+]
+
 # The hand-drawing board by keys, started on a drawing: each key heard as
 # the board tells it, what a teacher needs to know that it worked.
 DRAWING = ["--lang", "zh", "tests/fixtures/drawing_switch.aip"]
