@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <cstdlib>
@@ -244,11 +245,16 @@ TEST_P(WindowKeys, AltAndTheLetterOpenTheBoardsMenus) {
   QWidget* canvas = board->findChild<QWidget*>(qstr(control_names::kDrawingCanvas));
   ASSERT_NE(canvas, nullptr);
   canvas->setFocus(Qt::OtherFocusReason);
-  // A symbol placed by keys, and the focus on it.
-  // (The list P shows runs its own event loop: its keys are sent from outside while it waits.)
-  ASSERT_TRUE(QProcess::startDetached(
-      QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("500"),
-                                  QStringLiteral("p"), QStringLiteral("Return")}));
+  // A symbol placed by keys, and the focus on it. The list P shows runs an
+  // event loop of its own: Enter is sent from within it, once it is up.
+  QTimer list_up;
+  QObject::connect(&list_up, &QTimer::timeout, [&list_up] {
+    if (QApplication::activePopupWidget() == nullptr) return;
+    list_up.stop();
+    press_keys("Return");
+  });
+  list_up.start(50);
+  press_keys("p");
   ASSERT_TRUE(QTest::qWaitFor([&] { return desk.state.drawing_components.size() == 1; }, kWindowManagerWait));
   ASSERT_TRUE(
       QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kWindowManagerWait));
