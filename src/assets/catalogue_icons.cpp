@@ -201,9 +201,9 @@ QImage paint_catalogue_icon(const CatalogueEntry& entry) {
   QPainter p(&image);
   art::smooth(p);
   const std::string_view shown = experiment_tool_row(entry.tool).shown;
-  const QString written = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
   const QString caption = qui("Controls", shown);
-  const bool translated = caption != written;
+  // The room beside the symbol was made for the Chinese names.
+  const bool translated = !installed_ui_language().translations.empty();
   const int left = catalogue_caption_left(translated);
   const QPointF centre(left + (kIconWidth - left) / 2.0, kIconHeight / 2.0);
   if (!translated) {
