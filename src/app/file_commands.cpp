@@ -278,8 +278,9 @@ void open_circuit_file(AppContext& context, Board board) {
   // The pupil opens a lesson from here as well, and a drawing, which opens on the board.
   if (board == Board::Experiment)
     request.filter = ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" +
-                     ui_text("File", kLessonFileFilter) + "|" + ui_text("File", kFileDialogs[1].filter) +
-                     "|" + ui_text("File", kAllFilesFilter);
+                     ui_text("File", kLessonFileFilter) + "|" +
+                     dialog_request(Board::Drawing, FileDialogType::Open).filter + "|" +
+                     ui_text("File", kAllFilesFilter);
   const std::optional<std::string> path = choose_file(context, request);
   if (!path) return;
   if (board == Board::Experiment && is_lesson_path(*path)) {

@@ -37,6 +37,10 @@ bool is_modifier(int key) {
 
 }  // namespace
 
+std::string pressed_key_words(const QKeyEvent& key) {
+  return QKeySequence(key.keyCombination()).toString(QKeySequence::NativeText).toStdString();
+}
+
 CanvasKeyFilter::CanvasKeyFilter(QWidget* canvas, Qt::FocusPolicy policy, AreaReader* const& reader)
     : QObject(canvas), canvas_(canvas), reader_(reader) {
   canvas_->setFocusPolicy(policy);
@@ -56,8 +60,7 @@ bool CanvasKeyFilter::eventFilter(QObject* watched, QEvent* event) {
       if (AreaReader* reader = reader_; reader != nullptr && reader->listening() && !is_modifier(key.key()))
         //: A key (%1: "Esc", "F2") that does nothing on the canvas with the focus.
         reader->lead_next_confirmation(
-            with_args(ui_text("AreaKeys", "%1在这里不起作用：按?列出全部按键"),
-                      {QKeySequence(key.keyCombination()).toString(QKeySequence::NativeText).toStdString()}));
+            with_args(ui_text("AreaKeys", "%1在这里不起作用：按?列出全部按键"), {pressed_key_words(key)}));
       return false;
     }
     case QEvent::FocusIn:

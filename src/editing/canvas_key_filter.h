@@ -6,6 +6,7 @@
 // reason.
 
 #include <QObject>
+#include <string>
 
 #include "platform/app_context.h"
 
@@ -13,6 +14,9 @@ class QKeyEvent;
 class QWidget;
 
 namespace amp {
+
+// A key pressed as a listening screen reader is told it: "Esc", "Ctrl+W".
+std::string pressed_key_words(const QKeyEvent& key);
 
 class CanvasKeyFilter : public QObject {
  public:

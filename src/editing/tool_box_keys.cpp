@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editing/area_keys.h"
+#include "editing/canvas_key_filter.h"
 #include "model/ui_text.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
@@ -108,8 +109,7 @@ bool ToolBoxKeys::eventFilter(QObject* watched, QEvent* event) {
       row != nullptr && !button_takes(row->action) && reader_ != nullptr && reader_->listening()) {
     //: A key of the experiment area's items (%1: "W") pressed on a button of the tool box.
     reader_->lead_next_confirmation(
-        with_args(ui_text("AreaKeys", "%1是实验区的按键：先按Tab或F6回到实验区"),
-                  {QKeySequence(key->keyCombination()).toString(QKeySequence::NativeText).toStdString()}));
+        with_args(ui_text("AreaKeys", "%1是实验区的按键：先按Tab或F6回到实验区"), {pressed_key_words(*key)}));
     return true;
   }
   if (key->modifiers() & ~Qt::KeypadModifier) return false;

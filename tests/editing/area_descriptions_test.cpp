@@ -10,6 +10,7 @@
 #include "compute/experiment_fixture.h"
 #include "editing/editing_fixture.h"
 #include "model/numbers.h"
+#include "support/multimeter_setting.h"
 
 namespace amp::test_support {
 namespace {
@@ -94,12 +95,7 @@ TEST_F(Descriptions, TheMultimeterSaysWhatItsNeedleShowsOnTheChosenRange) {
     SCOPED_TRACE(c.value);
     ComponentRecord& meter = component(m);
     meter.in_circuit = 1;  // as the computation leaves a measuring multimeter
-    meter.word4 = c.selector;
-    meter.word8 = c.rest;
-    meter.resistance = c.knob;
-    meter.multimeter_reading = c.measured;
-    meter.voltage = c.measured;
-    meter.current = c.measured;
+    set_multimeter(meter, c.selector, c.rest, c.knob, c.measured);
     const ItemDescription d = said(m);
     EXPECT_EQ(d.value, c.value);
     EXPECT_TRUE(d.name.ends_with(c.value)) << d.name;

@@ -7,6 +7,7 @@
 #include "model/geometry.h"
 #include "model/numbers.h"
 #include "model/part_identity.h"
+#include "support/multimeter_setting.h"
 
 namespace amp {
 namespace {
@@ -107,12 +108,7 @@ TEST(MultimeterNeedle, DeflectionBySelector) {
   };
   for (const MultimeterCase& c : cases) {
     ComponentRecord record;
-    record.word4 = c.selector;
-    record.word8 = c.rest;
-    record.resistance = c.knob;
-    record.current = c.reading;
-    record.voltage = c.reading;
-    record.multimeter_reading = c.reading;
+    test_support::set_multimeter(record, c.selector, c.rest, c.knob, c.reading);
     EXPECT_NEAR(degrees(multimeter_needle(record)), c.expected_degrees, 1e-9)
         << c.selector << " " << c.reading;
   }
