@@ -81,7 +81,7 @@ TEST(WriteAtomically, CommitsOnlyWhenEveryWriteAndTheFlushWentThrough) {
 // A tmpfs of a few kilobytes (read-only with MS_RDONLY), mounted in a mount
 // namespace of this thread's own so that nothing shows outside the test.
 // Needs the right to mount (root, or CAP_SYS_ADMIN); without it the test is
-// skipped.
+// skipped, but fails in CI (AMPELUNE_CI set), which runs as root.
 class SmallDisk {
  public:
   explicit SmallDisk(const QString& folder, unsigned long flags = 0) : folder_(folder.toStdString()) {
@@ -104,11 +104,17 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
+#define REQUIRE_MOUNTED(disk)                                                   \
+  if (!(disk).mounted()) {                                                      \
+    if (!qEnvironmentVariableIsEmpty("AMPELUNE_CI")) FAIL() << (disk).reason(); \
+    GTEST_SKIP() << (disk).reason();                                            \
+  }
+
 TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   SmallDisk disk(folder.path());
-  if (!disk.mounted()) GTEST_SKIP() << disk.reason() << "; the scripted-file test covers the failing flush";
+  REQUIRE_MOUNTED(disk);
 
   QtServices services;
   const std::string path = (folder.path() + "/实验.aie").toStdString();
@@ -177,7 +183,7 @@ TEST(WriteAtomically, AFolderThatTakesNoFileIsTheReason) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   SmallDisk disk(folder.path(), MS_RDONLY);
-  if (!disk.mounted()) GTEST_SKIP() << disk.reason();
+  REQUIRE_MOUNTED(disk);
   QtServices services;
   EXPECT_EQ(services.write_file((folder.path() + "/实验.aie").toStdString(), "344").failure,
             "文件夹不可写：" + folder.path().toStdString());
