@@ -339,15 +339,19 @@ std::vector<std::size_t> wires_in_reading_order(const AppState& state) {
   return order;
 }
 
+const JunctionNodeRecord* junction_node_at(const AppState& state, Point p) {
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes)
+    if (node.point == p) return &node;
+  return nullptr;
+}
+
 std::string end_words(const AppState& state, Point p) {
-  for (const JunctionNodeRecord& node : state.drawing_junction_nodes) {
-    if (node.point != p) continue;
-    std::vector<std::string> ends;
-    for (const std::string& terminal : node.terminals) ends.push_back(terminal_words(state, terminal));
-    if (!ends.empty()) return joined_texts(ends, ui_text("BoardKeys", "、"));
-    return ui_text("BoardKeys", "接点");
-  }
-  return ui_text("BoardKeys", "空端");
+  const JunctionNodeRecord* node = junction_node_at(state, p);
+  if (node == nullptr) return ui_text("BoardKeys", "空端");
+  if (node->terminals.empty()) return ui_text("BoardKeys", "接点");
+  std::vector<std::string> ends;
+  for (const std::string& terminal : node->terminals) ends.push_back(terminal_words(state, terminal));
+  return joined_texts(ends, ui_text("BoardKeys", "、"));
 }
 
 std::string wire_title(const AppState& state, std::size_t w) {

@@ -35,6 +35,8 @@ WireChoices board_wire_choices(const AppState& state, std::size_t symbol);
 
 // The board's wires by their first points, top to bottom, left to right.
 std::vector<std::size_t> wires_in_reading_order(const AppState& state);
+// The first junction node at grid point p; null when there is none.
+const JunctionNodeRecord* junction_node_at(const AppState& state, Point p);
 // What meets at a wire's end point: the symbols' ends there ("R1右端、R2左端"),
 // "接点" where only wires meet, "空端" where nothing does.
 std::string end_words(const AppState& state, Point p);

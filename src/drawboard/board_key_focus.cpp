@@ -40,11 +40,11 @@ std::vector<std::string> ends_reached(const AppState& state, Point start) {
       if (a != p && b != p) continue;
       const Point far = a == p ? b : a;
       if (!seen.insert({far.x, far.y}).second) continue;
-      const std::string words = end_words(state, far);
-      if (words == ui_text("BoardKeys", "接点"))
+      // Where only wires meet, the search goes on through the junction.
+      if (const JunctionNodeRecord* node = junction_node_at(state, far); node && node->terminals.empty())
         next.push_back(far);
       else
-        ends.push_back(words);
+        ends.push_back(end_words(state, far));
     }
   }
   return ends;
