@@ -33,12 +33,6 @@ std::size_t node_holding(const GlobalState& state, const std::string& terminal) 
   return 0;
 }
 
-std::size_t wire_numbered(const GlobalState& state, int number) {
-  for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w)
-    if (state.drawing_wires.at(w).number == number) return w;
-  return 0;
-}
-
 OneBased<Point> reversed(const OneBased<Point>& points) {
   OneBased<Point> out;
   for (std::size_t k = points.size(); k >= 1; --k) out.push_back(points.at(k));
@@ -107,7 +101,7 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
   }
   const bool starts = node.starting_wires.size() == 1;
   const int number = starts ? node.starting_wires.at(1) : node.ending_wires.at(1);
-  WireRecord& wire = state.drawing_wires.at(wire_numbered(state, number));
+  WireRecord& wire = state.drawing_wires.at(drawing_wire_numbered(state, number));
   OneBased<Point> points = starts ? wire.points : reversed(wire.points);
   if (!follow(state, points, d)) {
     // The wire shrinks to nothing: the end takes its place where it led.
@@ -116,7 +110,7 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
     add_junction_node(state, far, 0, 0, 0, 0, terminal, "");
     state.drawing_junction_nodes.erase(n);
     junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
-    state.drawing_wires.erase(wire_numbered(state, number));
+    state.drawing_wires.erase(drawing_wire_numbered(state, number));
     return true;
   }
   wire.points = starts ? points : reversed(points);
