@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "drawboard/board_key_move.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_wires.h"
@@ -48,14 +49,6 @@ bool touches_box(Point a, Point b, int left, int top, int right, int bottom) {
          std::min(a.y, b.y) <= bottom;
 }
 
-// Whether the piece passes through the inside of a symbol's square (running
-// along its edge or leaving from an end on its side does not).
-bool crosses_square(Point a, Point b, const ComponentRecord& s) {
-  const long long l = s.x, t = s.y, r = 1LL * s.x + kSquare, btm = 1LL * s.y + kSquare;
-  if (a.y == b.y) return l < std::max(a.x, b.x) && std::min(a.x, b.x) < r && t < a.y && a.y < btm;
-  return t < std::max(a.y, b.y) && std::min(a.y, b.y) < btm && l < a.x && a.x < r;
-}
-
 bool square_is_free(const AppState& state, int x, int y) {
   for (const ComponentRecord& s : state.drawing_components)
     if (std::llabs(1LL * s.x - x) < kSquare + kClear && std::llabs(1LL * s.y - y) < kSquare + kClear)
@@ -65,10 +58,6 @@ bool square_is_free(const AppState& state, int x, int y) {
       if (touches_box(wire.points.at(k), wire.points.at(k > 1 ? k - 1 : k), x, y, x + kSquare, y + kSquare))
         return false;
   return true;
-}
-
-bool inside_grid(const AppState& state, Point p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= state.grid_columns && p.y <= state.grid_rows;
 }
 
 // A bend the wire tool would end the wire at: on a wire or at a symbol's end.
@@ -101,13 +90,13 @@ Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.
 std::optional<int> route_crossings(const AppState& state, const std::vector<Point>& route) {
   int crossings = 0;
   for (std::size_t k = 0; k < route.size(); ++k) {
-    if (!inside_grid(state, route[k])) return std::nullopt;
+    if (!inside_drawing_grid(state, route[k])) return std::nullopt;
     if (k > 0 && k + 1 < route.size() && catches(state, route[k])) return std::nullopt;
     if (k == 0) continue;
     const Point a = route[k - 1], b = route[k];
     if (a.x != b.x && a.y != b.y) return std::nullopt;
     for (const ComponentRecord& s : state.drawing_components)
-      if (crosses_square(a, b, s)) return std::nullopt;
+      if (crosses_symbol_square(a, b, s)) return std::nullopt;
     const Point step = unit_step(a, b);
     for (Point p = a; p != b; p = {p.x + step.x, p.y + step.y})
       if (along_a_wire(state, p, {p.x + step.x, p.y + step.y})) return std::nullopt;
