@@ -197,20 +197,36 @@ bool meets_box(Point a, Point b, const LabelBox& box) {
          std::min(a.y, b.y) < box.bottom;
 }
 
-// The names of the symbols whose written names the route runs over.
-std::vector<std::string> labels_under(const AppState& state, Canvas& measure,
-                                      const std::vector<Point>& route) {
-  std::vector<std::string> names;
+// A symbol's written name: what the user knows the symbol by, and the box it covers.
+struct WrittenName {
+  std::string symbol;
+  LabelBox box;
+};
+
+// The symbols' written names, measured once for all the routes tried.
+std::vector<WrittenName> written_names(const AppState& state) {
+  ImageCanvas measure(1, 1);
+  measure.set_font(canvas_font(state.default_annotation_font));
+  std::vector<WrittenName> names;
   for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
     const Point at = symbol_pixel(state, i);
     const std::optional<LabelBox> box = drawboard_label_box(state, measure, i, at.x, at.y);
-    if (!box || box->right <= box->left) continue;
+    if (box && box->right > box->left)
+      names.push_back({symbol_words(state.drawing_components.at(i)).front(), *box});
+  }
+  return names;
+}
+
+// The symbols whose written names the route runs over.
+std::vector<std::string> labels_under(const AppState& state, const std::vector<WrittenName>& written,
+                                      const std::vector<Point>& route) {
+  std::vector<std::string> names;
+  for (const WrittenName& name : written)
     for (std::size_t k = 1; k < route.size(); ++k)
-      if (meets_box(grid_point_pixel(state, route[k - 1]), grid_point_pixel(state, route[k]), *box)) {
-        names.push_back(symbol_words(state.drawing_components.at(i)).front());
+      if (meets_box(grid_point_pixel(state, route[k - 1]), grid_point_pixel(state, route[k]), name.box)) {
+        names.push_back(name.symbol);
         break;
       }
-  }
   return names;
 }
 
@@ -354,8 +370,7 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
   const Point a = from.hit.anchor, out_a = way_out(state, from);
   const std::vector<Target> targets = route_targets(state, to, stepped(a, out_a, 1));
   std::vector<BoardRoute> found;
-  ImageCanvas measure(1, 1);
-  measure.set_font(canvas_font(state.default_annotation_font));
+  const std::vector<WrittenName> written = written_names(state);
   const auto consider = [&](std::initializer_list<Point> points, Point out_b) {
     BoardRoute route;
     route.points = tidied(points);
@@ -366,7 +381,7 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
                     [&](const BoardRoute& r) { return r.points == route.points; }))
       return;
     route.crossings = *crossings;
-    route.labels = labels_under(state, measure, route.points);
+    route.labels = labels_under(state, written, route.points);
     found.push_back(std::move(route));
   };
   for (const Target& target : targets) {
