@@ -416,11 +416,6 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
   return offered;
 }
 
-std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to) {
-  const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
-  return routes.empty() ? std::vector<Point>() : routes.front().points;
-}
-
 std::string route_words(const BoardRoute& route) {
   std::vector<std::string> words{
       with_args(ui_text("BoardKeys", "%1个弯"), {std::to_string(route.points.size() - 2)})};
@@ -432,8 +427,11 @@ std::string route_words(const BoardRoute& route) {
 }
 
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
-  const std::vector<Point> route = board_wire_route(context.state, from, to);
-  if (route.empty()) {
+  return lay_best_board_route(context, board_wire_routes(context.state, from, to));
+}
+
+bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes) {
+  if (routes.empty()) {
     context.services.message_box(
         ui_text("BoardKeys",
                 "无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到"
@@ -441,7 +439,7 @@ bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoic
         MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
     return false;
   }
-  lay_board_route(context, route);
+  lay_board_route(context, routes.front().points);
   return true;
 }
 
