@@ -83,6 +83,21 @@ bool along_a_wire(const AppState& state, Point p, Point q) {
 
 Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)}; }
 
+// The grid points a wire runs through, from its first point on, piece by
+// piece (a bend ends one piece and starts the next).
+std::vector<Point> wire_grid_points(const OneBased<Point>& points) {
+  std::vector<Point> along;
+  for (std::size_t k = 1; k <= points.size(); ++k) {
+    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
+    const Point step = unit_step(a, b);
+    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
+      along.push_back(p);
+      if (p == b) break;
+    }
+  }
+  return along;
+}
+
 // The wires a route crosses; nothing when it may not be laid at all: off the
 // grid, through a symbol, along a wire, over an end or a wire's joint it
 // does not join (which would look joined), or bending where the wire tool
@@ -172,17 +187,10 @@ std::vector<Target> route_targets(const AppState& state, const WireChoice& to, P
   std::vector<Target> targets;
   const DrawingWireHit hit = find_drawing_wire_at_point(state, to.hit.anchor);
   if (hit.wire == 0) return targets;
-  const OneBased<Point>& points = state.drawing_wires.at(hit.wire).points;
-  for (std::size_t k = 1; k <= points.size(); ++k) {
-    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
-    const Point step = unit_step(a, b);
-    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
-      if (terminal_at_grid_point(state, p).empty())
-        for (const Point out : kWays)
-          if (!along_a_wire(state, p, stepped(p, out, 1))) targets.push_back({p, out});
-      if (p == b) break;
-    }
-  }
+  for (const Point p : wire_grid_points(state.drawing_wires.at(hit.wire).points))
+    if (terminal_at_grid_point(state, p).empty())
+      for (const Point out : kWays)
+        if (!along_a_wire(state, p, stepped(p, out, 1))) targets.push_back({p, out});
   std::stable_sort(targets.begin(), targets.end(), [&](const Target& p, const Target& q) {
     return distance(p.point, near) < distance(q.point, near);
   });
@@ -232,16 +240,8 @@ std::vector<std::string> labels_under(const AppState& state, const std::vector<W
 
 // A grid point of wire w that leads to no other wire and is no symbol's end; nothing when it has none.
 std::optional<Point> wire_anchor(const AppState& state, std::size_t w) {
-  const OneBased<Point>& points = state.drawing_wires.at(w).points;
-  for (std::size_t k = 1; k <= points.size(); ++k) {
-    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
-    const Point step = unit_step(a, b);
-    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
-      if (find_drawing_wire_at_point(state, p).wire == w && terminal_at_grid_point(state, p).empty())
-        return p;
-      if (p == b) break;
-    }
-  }
+  for (const Point p : wire_grid_points(state.drawing_wires.at(w).points))
+    if (find_drawing_wire_at_point(state, p).wire == w && terminal_at_grid_point(state, p).empty()) return p;
   return std::nullopt;
 }
 
