@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "drawboard/board_key_move.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_wires.h"
@@ -48,14 +49,6 @@ bool touches_box(Point a, Point b, int left, int top, int right, int bottom) {
          std::min(a.y, b.y) <= bottom;
 }
 
-// Whether the piece passes through the inside of a symbol's square (running
-// along its edge or leaving from an end on its side does not).
-bool crosses_square(Point a, Point b, const ComponentRecord& s) {
-  const long long l = s.x, t = s.y, r = 1LL * s.x + kSquare, btm = 1LL * s.y + kSquare;
-  if (a.y == b.y) return l < std::max(a.x, b.x) && std::min(a.x, b.x) < r && t < a.y && a.y < btm;
-  return t < std::max(a.y, b.y) && std::min(a.y, b.y) < btm && l < a.x && a.x < r;
-}
-
 bool square_is_free(const AppState& state, int x, int y) {
   for (const ComponentRecord& s : state.drawing_components)
     if (std::llabs(1LL * s.x - x) < kSquare + kClear && std::llabs(1LL * s.y - y) < kSquare + kClear)
@@ -65,10 +58,6 @@ bool square_is_free(const AppState& state, int x, int y) {
       if (touches_box(wire.points.at(k), wire.points.at(k > 1 ? k - 1 : k), x, y, x + kSquare, y + kSquare))
         return false;
   return true;
-}
-
-bool inside_grid(const AppState& state, Point p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= state.grid_columns && p.y <= state.grid_rows;
 }
 
 // A bend the wire tool would end the wire at: on a wire or at a symbol's end.
@@ -94,6 +83,21 @@ bool along_a_wire(const AppState& state, Point p, Point q) {
 
 Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)}; }
 
+// The grid points a wire runs through, from its first point on, piece by
+// piece (a bend ends one piece and starts the next).
+std::vector<Point> wire_grid_points(const OneBased<Point>& points) {
+  std::vector<Point> along;
+  for (std::size_t k = 1; k <= points.size(); ++k) {
+    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
+    const Point step = unit_step(a, b);
+    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
+      along.push_back(p);
+      if (p == b) break;
+    }
+  }
+  return along;
+}
+
 // The wires a route crosses; nothing when it may not be laid at all: off the
 // grid, through a symbol, along a wire, over an end or a wire's joint it
 // does not join (which would look joined), or bending where the wire tool
@@ -101,13 +105,13 @@ Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.
 std::optional<int> route_crossings(const AppState& state, const std::vector<Point>& route) {
   int crossings = 0;
   for (std::size_t k = 0; k < route.size(); ++k) {
-    if (!inside_grid(state, route[k])) return std::nullopt;
+    if (!inside_drawing_grid(state, route[k])) return std::nullopt;
     if (k > 0 && k + 1 < route.size() && catches(state, route[k])) return std::nullopt;
     if (k == 0) continue;
     const Point a = route[k - 1], b = route[k];
     if (a.x != b.x && a.y != b.y) return std::nullopt;
     for (const ComponentRecord& s : state.drawing_components)
-      if (crosses_square(a, b, s)) return std::nullopt;
+      if (crosses_symbol_square(a, b, s)) return std::nullopt;
     const Point step = unit_step(a, b);
     for (Point p = a; p != b; p = {p.x + step.x, p.y + step.y})
       if (along_a_wire(state, p, {p.x + step.x, p.y + step.y})) return std::nullopt;
@@ -183,17 +187,10 @@ std::vector<Target> route_targets(const AppState& state, const WireChoice& to, P
   std::vector<Target> targets;
   const DrawingWireHit hit = find_drawing_wire_at_point(state, to.hit.anchor);
   if (hit.wire == 0) return targets;
-  const OneBased<Point>& points = state.drawing_wires.at(hit.wire).points;
-  for (std::size_t k = 1; k <= points.size(); ++k) {
-    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
-    const Point step = unit_step(a, b);
-    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
-      if (terminal_at_grid_point(state, p).empty())
-        for (const Point out : kWays)
-          if (!along_a_wire(state, p, stepped(p, out, 1))) targets.push_back({p, out});
-      if (p == b) break;
-    }
-  }
+  for (const Point p : wire_grid_points(state.drawing_wires.at(hit.wire).points))
+    if (terminal_at_grid_point(state, p).empty())
+      for (const Point out : kWays)
+        if (!along_a_wire(state, p, stepped(p, out, 1))) targets.push_back({p, out});
   std::stable_sort(targets.begin(), targets.end(), [&](const Target& p, const Target& q) {
     return distance(p.point, near) < distance(q.point, near);
   });
@@ -208,35 +205,43 @@ bool meets_box(Point a, Point b, const LabelBox& box) {
          std::min(a.y, b.y) < box.bottom;
 }
 
-// The names of the symbols whose written names the route runs over.
-std::vector<std::string> labels_under(const AppState& state, Canvas& measure,
-                                      const std::vector<Point>& route) {
-  std::vector<std::string> names;
+// A symbol's written name: what the user knows the symbol by, and the box it covers.
+struct WrittenName {
+  std::string symbol;
+  LabelBox box;
+};
+
+// The symbols' written names, measured once for all the routes tried.
+std::vector<WrittenName> written_names(const AppState& state) {
+  ImageCanvas measure(1, 1);
+  measure.set_font(canvas_font(state.default_annotation_font));
+  std::vector<WrittenName> names;
   for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
     const Point at = symbol_pixel(state, i);
     const std::optional<LabelBox> box = drawboard_label_box(state, measure, i, at.x, at.y);
-    if (!box || box->right <= box->left) continue;
+    if (box && box->right > box->left)
+      names.push_back({symbol_words(state.drawing_components.at(i)).front(), *box});
+  }
+  return names;
+}
+
+// The symbols whose written names the route runs over.
+std::vector<std::string> labels_under(const AppState& state, const std::vector<WrittenName>& written,
+                                      const std::vector<Point>& route) {
+  std::vector<std::string> names;
+  for (const WrittenName& name : written)
     for (std::size_t k = 1; k < route.size(); ++k)
-      if (meets_box(grid_point_pixel(state, route[k - 1]), grid_point_pixel(state, route[k]), *box)) {
-        names.push_back(symbol_words(state.drawing_components.at(i)).front());
+      if (meets_box(grid_point_pixel(state, route[k - 1]), grid_point_pixel(state, route[k]), name.box)) {
+        names.push_back(name.symbol);
         break;
       }
-  }
   return names;
 }
 
 // A grid point of wire w that leads to no other wire and is no symbol's end; nothing when it has none.
 std::optional<Point> wire_anchor(const AppState& state, std::size_t w) {
-  const OneBased<Point>& points = state.drawing_wires.at(w).points;
-  for (std::size_t k = 1; k <= points.size(); ++k) {
-    const Point a = k > 1 ? points.at(k - 1) : points.at(k), b = points.at(k);
-    const Point step = unit_step(a, b);
-    for (Point p = a;; p = {p.x + step.x, p.y + step.y}) {
-      if (find_drawing_wire_at_point(state, p).wire == w && terminal_at_grid_point(state, p).empty())
-        return p;
-      if (p == b) break;
-    }
-  }
+  for (const Point p : wire_grid_points(state.drawing_wires.at(w).points))
+    if (find_drawing_wire_at_point(state, p).wire == w && terminal_at_grid_point(state, p).empty()) return p;
   return std::nullopt;
 }
 
@@ -339,15 +344,19 @@ std::vector<std::size_t> wires_in_reading_order(const AppState& state) {
   return order;
 }
 
+const JunctionNodeRecord* junction_node_at(const AppState& state, Point p) {
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes)
+    if (node.point == p) return &node;
+  return nullptr;
+}
+
 std::string end_words(const AppState& state, Point p) {
-  for (const JunctionNodeRecord& node : state.drawing_junction_nodes) {
-    if (node.point != p) continue;
-    std::vector<std::string> ends;
-    for (const std::string& terminal : node.terminals) ends.push_back(terminal_words(state, terminal));
-    if (!ends.empty()) return joined_texts(ends, ui_text("BoardKeys", "、"));
-    return ui_text("BoardKeys", "接点");
-  }
-  return ui_text("BoardKeys", "空端");
+  const JunctionNodeRecord* node = junction_node_at(state, p);
+  if (node == nullptr) return ui_text("BoardKeys", "空端");
+  if (node->terminals.empty()) return ui_text("BoardKeys", "接点");
+  std::vector<std::string> ends;
+  for (const std::string& terminal : node->terminals) ends.push_back(terminal_words(state, terminal));
+  return joined_texts(ends, ui_text("BoardKeys", "、"));
 }
 
 std::string wire_title(const AppState& state, std::size_t w) {
@@ -361,8 +370,7 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
   const Point a = from.hit.anchor, out_a = way_out(state, from);
   const std::vector<Target> targets = route_targets(state, to, stepped(a, out_a, 1));
   std::vector<BoardRoute> found;
-  ImageCanvas measure(1, 1);
-  measure.set_font(canvas_font(state.default_annotation_font));
+  const std::vector<WrittenName> written = written_names(state);
   const auto consider = [&](std::initializer_list<Point> points, Point out_b) {
     BoardRoute route;
     route.points = tidied(points);
@@ -373,7 +381,7 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
                     [&](const BoardRoute& r) { return r.points == route.points; }))
       return;
     route.crossings = *crossings;
-    route.labels = labels_under(state, measure, route.points);
+    route.labels = labels_under(state, written, route.points);
     found.push_back(std::move(route));
   };
   for (const Target& target : targets) {
@@ -408,11 +416,6 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
   return offered;
 }
 
-std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to) {
-  const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
-  return routes.empty() ? std::vector<Point>() : routes.front().points;
-}
-
 std::string route_words(const BoardRoute& route) {
   std::vector<std::string> words{
       with_args(ui_text("BoardKeys", "%1个弯"), {std::to_string(route.points.size() - 2)})};
@@ -424,8 +427,11 @@ std::string route_words(const BoardRoute& route) {
 }
 
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
-  const std::vector<Point> route = board_wire_route(context.state, from, to);
-  if (route.empty()) {
+  return lay_best_board_route(context, board_wire_routes(context.state, from, to));
+}
+
+bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes) {
+  if (routes.empty()) {
     context.services.message_box(
         ui_text("BoardKeys",
                 "无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到"
@@ -433,7 +439,7 @@ bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoic
         MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
     return false;
   }
-  lay_board_route(context, route);
+  lay_board_route(context, routes.front().points);
   return true;
 }
 

@@ -35,6 +35,8 @@ WireChoices board_wire_choices(const AppState& state, std::size_t symbol);
 
 // The board's wires by their first points, top to bottom, left to right.
 std::vector<std::size_t> wires_in_reading_order(const AppState& state);
+// The first junction node at grid point p; null when there is none.
+const JunctionNodeRecord* junction_node_at(const AppState& state, Point p);
 // What meets at a wire's end point: the symbols' ends there ("R1右端、R2左端"),
 // "接点" where only wires meet, "空端" where nothing does.
 std::string end_words(const AppState& state, Point p);
@@ -58,14 +60,14 @@ struct BoardRoute {
 // bends is found.
 std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,
                                           const WireChoice& to);
-// The best of them; empty when there is none.
-std::vector<Point> board_wire_route(const AppState& state, const WireChoice& from, const WireChoice& to);
 // A route as a list of them names it: "2个弯，跨过1条导线，压住R1的名称".
 std::string route_words(const BoardRoute& route);
 
 // Lays the best route with the wire tool's presses, the select tool back
 // after. False (the user told) when no route is found.
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to);
+// Lays the first of routes already found so; false (the user told) when there is none.
+bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes);
 // Lays that route so, the focus kept on the focused symbol.
 void lay_board_route(AppContext& context, const std::vector<Point>& route);
 

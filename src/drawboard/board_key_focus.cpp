@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "drawboard/board_key_edits.h"
+#include "drawboard/junction_nodes.h"
 #include "editing/area_descriptions.h"
 #include "model/text.h"
 #include "model/ui_text.h"
@@ -12,12 +13,6 @@
 namespace amp {
 
 namespace {
-
-std::size_t wire_numbered(const AppState& state, int number) {
-  for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w)
-    if (state.drawing_wires.at(w).number == number) return w;
-  return 0;
-}
 
 std::size_t junction_at(const AppState& state, Point p) {
   for (std::size_t n = 1; n <= state.drawing_junction_nodes.size(); ++n)
@@ -40,11 +35,11 @@ std::vector<std::string> ends_reached(const AppState& state, Point start) {
       if (a != p && b != p) continue;
       const Point far = a == p ? b : a;
       if (!seen.insert({far.x, far.y}).second) continue;
-      const std::string words = end_words(state, far);
-      if (words == ui_text("BoardKeys", "接点"))
+      // Where only wires meet, the search goes on through the junction.
+      if (const JunctionNodeRecord* node = junction_node_at(state, far); node && node->terminals.empty())
         next.push_back(far);
       else
-        ends.push_back(words);
+        ends.push_back(end_words(state, far));
     }
   }
   return ends;
@@ -70,7 +65,7 @@ std::vector<BoardItem> board_items_in_reading_order(const AppState& state) {
 std::optional<BoardItem> focused_board_item(const AppState& state) {
   if (state.drawing_components.contains_index(state.selected_symbol))
     return BoardItem{BoardItemKind::Symbol, static_cast<std::size_t>(state.selected_symbol)};
-  if (const std::size_t w = wire_numbered(state, state.drawing_focused_wire);
+  if (const std::size_t w = drawing_wire_numbered(state, state.drawing_focused_wire);
       state.drawing_focused_wire != 0 && w)
     return BoardItem{BoardItemKind::Wire, w};
   if (state.drawing_focused_junction)

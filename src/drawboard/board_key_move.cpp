@@ -33,12 +33,6 @@ std::size_t node_holding(const GlobalState& state, const std::string& terminal) 
   return 0;
 }
 
-std::size_t wire_numbered(const GlobalState& state, int number) {
-  for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w)
-    if (state.drawing_wires.at(w).number == number) return w;
-  return 0;
-}
-
 OneBased<Point> reversed(const OneBased<Point>& points) {
   OneBased<Point> out;
   for (std::size_t k = points.size(); k >= 1; --k) out.push_back(points.at(k));
@@ -74,17 +68,6 @@ bool follow(const GlobalState& state, OneBased<Point>& points, Point d) {
   return true;
 }
 
-// Whether the piece a-b passes through the inside of the square at (x, y).
-bool crosses_square(Point a, Point b, int x, int y) {
-  const long long l = x, t = y, r = 1LL * x + kSquare, btm = 1LL * y + kSquare;
-  if (a.y == b.y) return l < std::max(a.x, b.x) && std::min(a.x, b.x) < r && t < a.y && a.y < btm;
-  return t < std::max(a.y, b.y) && std::min(a.y, b.y) < btm && l < a.x && a.x < r;
-}
-
-bool inside_grid(const GlobalState& state, Point p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= state.grid_columns && p.y <= state.grid_rows;
-}
-
 // Moves one end (terminal text `terminal` at p) by d. False when its wire cannot follow.
 bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d) {
   const std::size_t n = node_holding(state, terminal);
@@ -107,7 +90,7 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
   }
   const bool starts = node.starting_wires.size() == 1;
   const int number = starts ? node.starting_wires.at(1) : node.ending_wires.at(1);
-  WireRecord& wire = state.drawing_wires.at(wire_numbered(state, number));
+  WireRecord& wire = state.drawing_wires.at(drawing_wire_numbered(state, number));
   OneBased<Point> points = starts ? wire.points : reversed(wire.points);
   if (!follow(state, points, d)) {
     // The wire shrinks to nothing: the end takes its place where it led.
@@ -116,7 +99,7 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
     add_junction_node(state, far, 0, 0, 0, 0, terminal, "");
     state.drawing_junction_nodes.erase(n);
     junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
-    state.drawing_wires.erase(wire_numbered(state, number));
+    state.drawing_wires.erase(drawing_wire_numbered(state, number));
     return true;
   }
   wire.points = starts ? points : reversed(points);
@@ -128,7 +111,7 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
 std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
                                    const OneBased<WireRecord>& wires) {
   const ComponentRecord& s = state.drawing_components.at(i);
-  if (!inside_grid(state, {s.x, s.y}) || !inside_grid(state, {s.x + kSquare, s.y + kSquare}))
+  if (!inside_drawing_grid(state, {s.x, s.y}) || !inside_drawing_grid(state, {s.x + kSquare, s.y + kSquare}))
     return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {s.name});
   for (std::size_t j = 1; j <= state.drawing_components.size(); ++j) {
     const ComponentRecord& o = state.drawing_components.at(j);
@@ -138,9 +121,9 @@ std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
   const auto blocked_by_wire = with_args(ui_text("BoardKeys", "%1前面有导线，不能再移动。"), {s.name});
   for (const WireRecord& wire : wires)
     for (std::size_t k = 1; k <= wire.points.size(); ++k) {
-      if (!inside_grid(state, wire.points.at(k)))
+      if (!inside_drawing_grid(state, wire.points.at(k)))
         return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {s.name});
-      if (k > 1 && crosses_square(wire.points.at(k - 1), wire.points.at(k), s.x, s.y)) return blocked_by_wire;
+      if (k > 1 && crosses_symbol_square(wire.points.at(k - 1), wire.points.at(k), s)) return blocked_by_wire;
     }
   // An end may come onto a wire only where that wire is already joined to it.
   const SymbolTerminals names = symbol_terminal_names(state, i);
@@ -156,6 +139,16 @@ std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
 }
 
 }  // namespace
+
+bool inside_drawing_grid(const GlobalState& state, Point p) {
+  return p.x >= 0 && p.y >= 0 && p.x <= state.grid_columns && p.y <= state.grid_rows;
+}
+
+bool crosses_symbol_square(Point a, Point b, const ComponentRecord& s) {
+  const long long l = s.x, t = s.y, r = 1LL * s.x + kSquare, btm = 1LL * s.y + kSquare;
+  if (a.y == b.y) return l < std::max(a.x, b.x) && std::min(a.x, b.x) < r && t < a.y && a.y < btm;
+  return t < std::max(a.y, b.y) && std::min(a.y, b.y) < btm && l < a.x && a.x < r;
+}
 
 std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy) {
   const DrawingRecords before = state.drawing_records();

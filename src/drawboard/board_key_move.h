@@ -11,6 +11,13 @@
 
 namespace amp {
 
+// Whether grid point p lies on the board's grid.
+bool inside_drawing_grid(const GlobalState& state, Point p);
+// Whether the straight piece a-b of grid points passes through the inside of
+// symbol s's square (running along its edge or leaving from an end on its
+// side does not).
+bool crosses_symbol_square(Point a, Point b, const ComponentRecord& s);
+
 // Moves symbol i by (dx, dy) cells, its wires following. Returns "" when it
 // moved, else why it did not (the drawing left as it was).
 std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy);

@@ -428,8 +428,8 @@ void BoardKeyHook::open_wire_chooser() {
   const WireChoice& from = choices.own[static_cast<std::size_t>(chooser.from_row())];
   const WireChoice& to = choices.others[static_cast<std::size_t>(chooser.to_row())];
   const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
-  if (routes.empty() || routes.front().faults() == 0 || routes.size() == 1) {
-    lay_board_wire(context_, from, to);
+  if (routes.size() <= 1 || routes.front().faults() == 0) {
+    lay_best_board_route(context_, routes);
     return;
   }
   // The best way crosses a wire or runs over a name: the user chooses.

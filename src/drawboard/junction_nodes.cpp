@@ -231,6 +231,12 @@ int wire_matches_segment(const OneBased<Point>& points, Point p, Point q) {
   return (first == p && second == q) || (first == q && second == p) ? 1 : 0;
 }
 
+std::size_t drawing_wire_numbered(const GlobalState& state, int number) {
+  for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w)
+    if (state.drawing_wires.at(w).number == number) return w;
+  return 0;
+}
+
 int take_drawing_wire_number(GlobalState& state) {
   if (state.drawing_wire_max_number < INT_MAX) return ++state.drawing_wire_max_number;
   // The counter is spent (a file can hold any number): hand out the smallest

@@ -44,6 +44,9 @@ std::pair<OneBased<Point>, OneBased<Point>> split_point_list(const OneBased<Poin
 // 1 when the wire's first two points are P and Q in either order.
 int wire_matches_segment(const OneBased<Point>& points, Point p, Point q);
 
+// The index of the wire with that number; 0 when there is none.
+std::size_t drawing_wire_numbered(const GlobalState& state, int number);
+
 // Takes the next unused wire number of the board.
 int take_drawing_wire_number(GlobalState& state);
 

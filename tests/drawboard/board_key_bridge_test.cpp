@@ -136,6 +136,14 @@ TEST(BoardKeyBridge, ItsJointsAreTsWithTheirDots) {
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), BoardItemKind::Wire), 12);
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), BoardItemKind::Junction), 4);
   EXPECT_EQ(kinds.back(), BoardItemKind::Junction);
+  // A dot is told by the three symbols' ends its wires reach.
+  for (const BoardItem& item : board_items_in_reading_order(b.state)) {
+    if (item.kind != BoardItemKind::Junction) continue;
+    const std::string title = board_item_title(b.state, item);
+    std::size_t ends = 1;
+    for (std::size_t at = title.find("、"); at != std::string::npos; at = title.find("、", at + 1)) ++ends;
+    EXPECT_EQ(ends, 3u) << title;
+  }
   while (focused_board_item(b.state)->kind != BoardItemKind::Wire)
     b.key(Qt::Key_Backtab, 1, Qt::ShiftModifier);
   const std::size_t wires = b.state.drawing_wires.size();
