@@ -66,15 +66,15 @@ namespace {
 
 // A translated caption takes the size and the line break at which it fits
 // the room beside the button's icon, as the main window's palette paints it;
-// a caption as written keeps the button's own font. The whole name is the
+// a Chinese caption keeps the button's own font. The whole name is the
 // tooltip and the accessible name.
-void show_caption_in_room(QToolButton* button, const QString& caption, const QString& written) {
+void show_caption_in_room(QToolButton* button, const QString& caption) {
   const QString name = QString(caption).remove(QChar(0x00AD));  // a soft hyphen marks a break
   button->setToolTip(name);
   // A name set again is told again, even when it is the same.
   if (button->accessibleName() != name) button->setAccessibleName(name);
   QFont font = button->parentWidget()->font();
-  if (caption == written) {
+  if (installed_ui_language().translations.empty()) {
     button->setText(caption);
     button->setFont(font);
     return;
@@ -101,7 +101,7 @@ void DrawboardWindow::show_palette() {
     const PaletteButtonView& shown = view.buttons[n - 1];
     QToolButton* button = palette_[n - 1];
     button->setIcon(drawing_tool_icon(state_.drawing_symbol_pictures, shown.tool));
-    show_caption_in_room(button, qui("Controls", shown.caption), qstr(shown.caption));
+    show_caption_in_room(button, qui("Controls", shown.caption));
     button->setChecked(shown.checked);
   }
   page_label_->setVisible(view.page_label_visible);
