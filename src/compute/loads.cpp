@@ -178,8 +178,7 @@ PartShows part_shows(const ComponentRecord& part) {
       return on ? PartShows::BellRinging : PartShows::BellSilent;
     case Kind::Diode: {
       const bool joined = std::ranges::any_of(link_rows(), [&](const LinkRow& row) {
-        return row.kind == Kind::Diode && row.test == LinkTest::State && part.word4 >= row.first_state &&
-               part.word4 <= row.last_state;
+        return row.kind == Kind::Diode && row.test == LinkTest::State && link_matches(row, part, false);
       });
       return joined ? PartShows::DiodeConducting : PartShows::DiodeBlocking;
     }
