@@ -143,15 +143,10 @@ std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
 // The terminal texts of a part: the ends of its halves for a rheostat or a
 // double-throw switch, a binding post's one, two ends for the others.
 std::vector<std::string> part_terminals(const ComponentRecord& part) {
+  std::span<const std::string_view> marks = terminal_marks(part.kind);
+  if (part.kind == Kind::BindingPost) marks = marks.first(1);
   std::vector<std::string> ends;
-  if (has_halves(part.kind)) {
-    for (const std::string_view half : {kHalfLeft, kHalfRight})
-      for (const std::string_view mark : {kMarkUp, kMarkDown})
-        ends.push_back(part.name + std::string(half) + std::string(mark));
-  } else {
-    ends.push_back(part.name + std::string(kMarkUp));
-    if (part.kind != Kind::BindingPost) ends.push_back(part.name + std::string(kMarkDown));
-  }
+  for (const std::string_view mark : marks) ends.push_back(part.name + std::string(mark));
   return ends;
 }
 
