@@ -390,13 +390,10 @@ class SettingSearch {
     const ComponentRecord* valued = open_.valued.empty() ? nullptr : find_part(setting, open_.valued);
     if (valued == nullptr) {
       compute(setting, -1);
-      if (missed_ == nullptr)
-        return std::ranges::all_of(checks_,
-                                   [&](const LessonCheck& check) { return check_met(board_, check); });
       std::vector<bool> missing;
       for (const LessonCheck& check : checks_) missing.push_back(!check_met(board_, check));
       if (std::ranges::none_of(missing, [](bool m) { return m; })) return true;
-      missed_->push_back(std::move(missing));
+      if (missed_ != nullptr) missed_->push_back(std::move(missing));
       return false;
     }
     // A reading follows the one value monotonically: past its ends it stays
