@@ -361,6 +361,14 @@ std::size_t boards(const std::vector<Axis>& axes, std::size_t most) {
   return count;
 }
 
+// Puts the experiment of `from` (its parts, wires and multimeter) on `to`,
+// whose other records stay as they are.
+void take_experiment(GlobalState& to, const GlobalState& from) {
+  to.experiment_components = from.experiment_components;
+  to.experiment_wires = from.experiment_wires;
+  to.multimeter_index = from.multimeter_index;
+}
+
 // Where a reading stands on a computed board against the range the check
 // asks: below it, met, or above it (past the scale's end counts as beyond
 // the range on that side); nothing where the meter shows no reading.
@@ -430,9 +438,7 @@ class SettingSearch {
   // The setting computed with the valued part at `step` (none for below
   // zero); true when a lamp whole in the setting burns.
   bool compute(const GlobalState& setting, int step) {
-    board_.experiment_components = setting.experiment_components;
-    board_.experiment_wires = setting.experiment_wires;
-    board_.multimeter_index = setting.multimeter_index;
+    take_experiment(board_, setting);
     if (step >= 0) set_hand_resistance(*part_named(board_, open_.valued), step);
     --budget_;
     if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
@@ -470,9 +476,7 @@ std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const Les
   if (count * search.boards_per_setting() > budget) return std::nullopt;
   GlobalState setting = open.board;
   for (std::size_t number = 0; number < count; ++number) {
-    setting.experiment_components = open.board.experiment_components;
-    setting.experiment_wires = open.board.experiment_wires;
-    setting.multimeter_index = open.board.multimeter_index;
+    take_experiment(setting, open.board);
     std::vector<const Option*> deletes;
     std::size_t rest = number;
     for (const Axis& axis : open.axes) {
