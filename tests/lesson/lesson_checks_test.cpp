@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "compute/loads.h"
-#include "model/terminals.h"
 #include "pupil_files.h"
 
 namespace amp::test {
@@ -96,25 +95,6 @@ Experiment galvanometer_reversed() {
   return e;
 }
 
-// The multimeter zeroed on selector position `selector`, its ohm-adjust
-// knob at `knob`: its probes on 电阻1 (5 Ω), or across it in 电源1's (6 V) loop.
-Experiment multimeter_on(int selector, bool in_source_loop, double knob = kOhmKnobAdjusted) {
-  Experiment e;
-  if (in_source_loop) e.add("电源");
-  e.add("电阻");
-  ComponentRecord& m = e.at(e.add("多用表"));
-  m.word4 = selector;
-  m.word8 = kMultimeterRest;
-  m.resistance = knob;
-  if (in_source_loop) {
-    e.wire("电源1∧", "电阻1∧");
-    e.wire("电阻1∨", "电源1∨");
-  }
-  e.wire(kProbe1Terminal, "电阻1∧");
-  e.wire(kProbe2Terminal, "电阻1∨");
-  return e;
-}
-
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
@@ -131,15 +111,6 @@ LessonCheck both_lit(std::string part, std::string more) {
 }
 LessonCheck at_least(std::string type_key, int count) {
   return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
-}
-
-// The lamp and switch, closed, with a second lamp beside the first by `wires` of its two wires.
-Experiment lamp_and_switch_and_lamp(int wires) {
-  Experiment e = lamp_and_switch(true);
-  e.add("电灯");
-  if (wires >= 1) e.wire("开关1∨", "电灯2∧");
-  if (wires >= 2) e.wire("电灯2∨", "电源1∨");
-  return e;
 }
 
 struct CheckCase {

@@ -10,7 +10,6 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
-#include "model/terminals.h"
 #include "pupil_files.h"
 
 namespace amp::test {
@@ -33,10 +32,7 @@ LessonCheck at_least(std::string type_key, int count) {
 // The lamp and switch with a second lamp beside the first, and a third lamp
 // lying unwired when `spare`.
 Experiment two_lamps(bool spare) {
-  Experiment e = lamp_and_switch(true);
-  e.add("电灯");
-  e.wire("开关1∨", "电灯2∧");
-  e.wire("电灯2∨", "电源1∨");
+  Experiment e = lamp_and_switch_and_lamp(2);
   if (spare) e.add("电灯");
   return e;
 }
@@ -147,23 +143,12 @@ Experiment multimeter_apart() {
 // The multimeter's probes on 电阻1 (150 Ω), on its ×10 range with the
 // ohm-adjust knob 3 degrees short of its mark: it reads about 180 Ω.
 Experiment ohmmeter_off_its_mark() {
-  Experiment e;
-  e.add("电阻");
+  Experiment e = multimeter_on(5, false, kOhmKnobAdjusted - 3.0);
   e.named("电阻1").resistance = 150.0;
-  ComponentRecord& m = e.at(e.add("多用表"));
-  m.word4 = 5;
-  m.word8 = kMultimeterRest;
-  m.resistance = kOhmKnobAdjusted - 3.0;
-  e.wire(kProbe1Terminal, "电阻1∧");
-  e.wire(kProbe2Terminal, "电阻1∨");
   return e;
 }
 
-Experiment lamp_unwired() {
-  Experiment e = lamp_and_switch(true);
-  e.add("电灯");
-  return e;
-}
+Experiment lamp_unwired() { return lamp_and_switch_and_lamp(0); }
 
 // An ammeter wired as no ideal one: a part with a resistance of its own.
 Experiment lamp_beside_real_ammeter() {

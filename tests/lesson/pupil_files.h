@@ -1,12 +1,14 @@
 #pragma once
-// A class's saved experiments for the grading tests, and a lesson of three
-// tasks to mark them against.
+// A class's saved experiments for the grading tests, a lesson of three
+// tasks to mark them against, and the small circuits the lesson tests share.
 
 #include <string>
 
 #include "compute/experiment_fixture.h"
 #include "lesson/lesson.h"
 #include "model/circuit_file.h"
+#include "model/needle_geometry.h"
+#include "model/terminals.h"
 
 namespace amp::test {
 
@@ -20,6 +22,34 @@ inline Experiment lamp_and_switch(bool closed) {
   e.wire("电源1∧", "开关1∧");
   e.wire("开关1∨", "电灯1∧");
   e.wire("电灯1∨", "电源1∨");
+  return e;
+}
+
+// The lamp and switch, closed, with a second lamp beside the first by `wires` of its two wires.
+inline Experiment lamp_and_switch_and_lamp(int wires) {
+  Experiment e = lamp_and_switch(true);
+  e.add("电灯");
+  if (wires >= 1) e.wire("开关1∨", "电灯2∧");
+  if (wires >= 2) e.wire("电灯2∨", "电源1∨");
+  return e;
+}
+
+// The multimeter zeroed on selector position `selector`, its ohm-adjust
+// knob at `knob`: its probes on 电阻1 (5 Ω), or across it in 电源1's (6 V) loop.
+inline Experiment multimeter_on(int selector, bool in_source_loop, double knob = kOhmKnobAdjusted) {
+  Experiment e;
+  if (in_source_loop) e.add("电源");
+  e.add("电阻");
+  ComponentRecord& m = e.at(e.add("多用表"));
+  m.word4 = selector;
+  m.word8 = kMultimeterRest;
+  m.resistance = knob;
+  if (in_source_loop) {
+    e.wire("电源1∧", "电阻1∧");
+    e.wire("电阻1∨", "电源1∨");
+  }
+  e.wire(kProbe1Terminal, "电阻1∧");
+  e.wire(kProbe2Terminal, "电阻1∨");
   return e;
 }
 
