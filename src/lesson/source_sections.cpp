@@ -21,11 +21,9 @@ struct WiredEnds {
 // The position of the part a terminal belongs to; a rheostat's or a
 // double-throw switch's halves belong to it.
 std::size_t part_of_end(const GlobalState& board, std::string_view end) {
-  std::string_view element = component_view_of_terminal(end);
-  if (const std::size_t at = position_named(board.experiment_components, element); at != 0) return at;
-  for (const std::string_view half : {kHalfLeft, kHalfRight})
-    if (element.ends_with(half)) element.remove_suffix(half.size());
-  return position_named(board.experiment_components, element);
+  const OneBased<ComponentRecord>& parts = board.experiment_components;
+  if (const std::size_t at = position_named(parts, component_view_of_terminal(end)); at != 0) return at;
+  return position_named(parts, part_view_of_terminal(end));
 }
 
 int end_number(const GlobalState& board, WiredEnds& ends, NetForest& wired, std::string_view end) {
@@ -55,7 +53,7 @@ void join_parts(const WiredEnds& ends, NetForest& wired, NetForest& forest, Join
 }  // namespace
 
 std::optional<std::vector<int>> source_sections(const GlobalState& board,
-                                              const std::function<bool(const ComponentRecord&)>& may_link) {
+                                                const std::function<bool(const ComponentRecord&)>& may_link) {
   const OneBased<ComponentRecord>& parts = board.experiment_components;
   const ComponentRecord* source = part_in_role(parts, PartRole::Source);
   if (source == nullptr || !approx_zero(source->resistance)) return std::nullopt;
@@ -74,7 +72,8 @@ std::optional<std::vector<int>> source_sections(const GlobalState& board,
   if (linked.root(up) == linked.root(down)) return std::nullopt;
 
   NetForest sections = wired;
-  join_parts(ends, wired, sections, [&](std::size_t p) { return &parts.at(p) != source; }, {up_net, down_net});
+  join_parts(ends, wired, sections, [&](std::size_t p) { return &parts.at(p) != source; },
+             {up_net, down_net});
   std::vector<int> section(parts.size(), -1);
   for (std::size_t e = 0; e < ends.part.size(); ++e) {
     const int net = wired.root(static_cast<int>(e));

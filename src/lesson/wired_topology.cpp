@@ -15,15 +15,6 @@
 namespace amp {
 namespace {
 
-// The part a terminal belongs to: its element without the half of a
-// rheostat or double-throw switch.
-std::string_view part_of_terminal(std::string_view terminal) {
-  std::string_view element = component_view_of_terminal(terminal);
-  for (const std::string_view half : {kHalfLeft, kHalfRight})
-    if (element.ends_with(half)) return element.substr(0, element.size() - half.size());
-  return element;
-}
-
 // Meters that measure across a part and carry no current of the circuit:
 // the voltmeters, and the multimeter, whose probes touch a part only to measure it.
 bool measures_across(Kind kind) {
@@ -48,7 +39,7 @@ class WiredParts {
     build_nets(state.experiment_wires, others, 0, ammeter_nets, nets);
     std::map<std::string, std::set<std::size_t>> touched;
     for (std::size_t n = 1; n <= nets.size(); ++n)
-      for (const std::string& text : nets.at(n)) touched[std::string(part_of_terminal(text))].insert(n);
+      for (const std::string& text : nets.at(n)) touched[std::string(part_view_of_terminal(text))].insert(n);
     net_parts_.resize(nets.size() + 1);
     for (const auto& [part, part_nets] : touched) {
       const auto kind = kinds.find(part);
@@ -84,8 +75,8 @@ std::set<std::string> parts_joined_to_source(const GlobalState& state) {
   std::vector<std::set<std::string_view>> wired_terminals(parts.size());
   for (const WireRecord& wire : state.experiment_wires) {
     if (wire.end_a.empty() || wire.end_b.empty()) continue;
-    const auto a = position.find(part_of_terminal(wire.end_a));
-    const auto b = position.find(part_of_terminal(wire.end_b));
+    const auto a = position.find(part_view_of_terminal(wire.end_a));
+    const auto b = position.find(part_view_of_terminal(wire.end_b));
     if (a != position.end()) wired_terminals[a->second].insert(wire.end_a);
     if (b != position.end()) wired_terminals[b->second].insert(wire.end_b);
     if (a != position.end() && b != position.end()) groups.join(a->second, b->second);

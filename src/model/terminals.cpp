@@ -10,6 +10,13 @@ std::string_view component_view_of_terminal(std::string_view terminal) {
   return terminal.substr(0, last_char_start(terminal));
 }
 
+std::string_view part_view_of_terminal(std::string_view terminal) {
+  const std::string_view element = component_view_of_terminal(terminal);
+  for (const std::string_view half : {kHalfLeft, kHalfRight})
+    if (element.ends_with(half)) return element.substr(0, element.size() - half.size());
+  return element;
+}
+
 std::string other_terminal(std::string_view terminal) {
   const std::string mark = last_char(terminal);
   if (mark == kMarkUp) return drop_last_char(terminal) + std::string(kMarkDown);

@@ -56,6 +56,10 @@ static_assert(is_terminal_of(kProbe2Terminal, kMultimeterName, kMarkDown));
 std::string component_of_terminal(std::string_view terminal);
 // The same name as a view into `terminal`, for callers that keep no copy.
 std::string_view component_view_of_terminal(std::string_view terminal);
+// The part a terminal belongs to, as a view into `terminal`: its element
+// without the half of a rheostat or double-throw switch ("变阻器1左∧" ->
+// "变阻器1", "电阻2∨" -> "电阻2").
+std::string_view part_view_of_terminal(std::string_view terminal);
 
 // The element's other end: a final "∧" becomes "∨" and a final "∨" becomes
 // "∧"; any other text (the empty one included) gives kNoTerminal.

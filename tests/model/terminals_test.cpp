@@ -13,6 +13,13 @@ TEST(Terminals, ComponentOfTerminalDropsTheMark) {
   EXPECT_EQ(component_of_terminal(""), "");
 }
 
+TEST(Terminals, PartOfTerminalDropsTheMarkAndAnyHalf) {
+  EXPECT_EQ(part_view_of_terminal("电阻2∨"), "电阻2");
+  EXPECT_EQ(part_view_of_terminal("变阻器1左∧"), "变阻器1");
+  EXPECT_EQ(part_view_of_terminal("单刀双掷开关1右∨"), "单刀双掷开关1");
+  EXPECT_EQ(part_view_of_terminal(""), "");
+}
+
 TEST(Terminals, OtherTerminalSwapsOnlyAFinalEndMark) {
   EXPECT_EQ(other_terminal("电源1∧"), "电源1∨");
   EXPECT_EQ(other_terminal("变阻器1左∨"), "变阻器1左∧");
