@@ -138,18 +138,24 @@ constexpr const RecordShape& shape_of(RecordKind kind) {
 struct RecordForm {
   RecordKind kind;
   std::string_view separator;
+  bool drawing_only = false;  // only the drawing board holds such records
 };
 
-// The first separator found decides the record's kind (wire records may be
-// split at the old separator); nothing for a record that holds none.
+// The separators in the order they are looked for: the first found decides
+// the record's kind (wire records may be split at the old separator).
+constexpr std::array<RecordForm, 6> kRecordForms{{
+    {RecordKind::Component, kComponentSeparator},
+    {RecordKind::Wire, kWireSeparator},
+    {RecordKind::Wire, kOldWireSeparator},
+    {RecordKind::Node, kNodeSeparator, true},
+    {RecordKind::Annotation, kAnnotationSeparator},
+    {RecordKind::Arrow, kArrowSeparator},
+}};
+
+// The form of a record on `board`; nothing for a record that holds no separator.
 std::optional<RecordForm> record_form(std::string_view record, Board board) {
-  if (contains(record, kComponentSeparator)) return RecordForm{RecordKind::Component, kComponentSeparator};
-  if (contains(record, kWireSeparator)) return RecordForm{RecordKind::Wire, kWireSeparator};
-  if (contains(record, kOldWireSeparator)) return RecordForm{RecordKind::Wire, kOldWireSeparator};
-  if (board == Board::Drawing && contains(record, kNodeSeparator))
-    return RecordForm{RecordKind::Node, kNodeSeparator};
-  if (contains(record, kAnnotationSeparator)) return RecordForm{RecordKind::Annotation, kAnnotationSeparator};
-  if (contains(record, kArrowSeparator)) return RecordForm{RecordKind::Arrow, kArrowSeparator};
+  for (const RecordForm& form : kRecordForms)
+    if ((board == Board::Drawing || !form.drawing_only) && contains(record, form.separator)) return form;
   return std::nullopt;
 }
 
