@@ -243,8 +243,8 @@ void apply(GlobalState& board, const Option& option) {
 bool may_link(const ComponentRecord& part, const LessonLocks& locks) {
   if (!open_joins(locks, part.kind).empty()) return true;
   const bool by_hand = hand_open(locks, part.kind, HandSets::State);
+  const bool ideal = is_ideal_ammeter(part.kind, part.ideal);
   for (const LinkRow& row : link_rows()) {
-    const bool ideal = is_ideal_ammeter(part.kind, part.ideal);
     if (row.test == LinkTest::IdealAmmeter ? ideal : row.kind == part.kind && link_matches(row, part, ideal))
       return true;
     if (row.kind == part.kind && row.test == LinkTest::State && by_hand) {
@@ -519,10 +519,6 @@ std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLock
     if (!more) return false;
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Whether some board the locks leave meets the check; nothing where that
 // cannot be tried out or the check names a part no longer there (told of
