@@ -194,8 +194,8 @@ std::string reading_text(const GlobalState& state, std::string_view part, Multim
 }
 
 std::string range_text(const GlobalState& state, const LessonCheck& check) {
-  return with_args(ui_text("Lesson", "%1～%2"),
-                   {reading_text(state, check.part, check.dial, check.low), reading_text(state, check.part, check.dial, check.high)});
+  return with_args(ui_text("Lesson", "%1～%2"), {reading_text(state, check.part, check.dial, check.low),
+                                                 reading_text(state, check.part, check.dial, check.high)});
 }
 
 std::vector<KindChoice> kinds_to_count() {

@@ -86,8 +86,9 @@ std::optional<std::string> range_note(const GlobalState& state, const LessonLock
   });
   const std::optional<double> top = full_scale(state, check.part);
   if (!wired || !top || !approx_gt(check.high, *top)) return std::nullopt;
-  return with_args(ui_text("Lesson", "%1接在%2的接线柱上，导线不能改动：读数超过%2时指针超出刻度，不算完成"),
-                   {part_label(state, check.part), reading_text(state, check.part, MultimeterKind::None, *top)});
+  return with_args(
+      ui_text("Lesson", "%1接在%2的接线柱上，导线不能改动：读数超过%2时指针超出刻度，不算完成"),
+      {part_label(state, check.part), reading_text(state, check.part, MultimeterKind::None, *top)});
 }
 
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,

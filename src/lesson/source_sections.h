@@ -20,6 +20,6 @@ namespace amp {
 // path between the source's posts of parts that `may_link` says can join
 // their posts at no resistance.
 std::optional<std::vector<int>> source_sections(const GlobalState& board,
-                                              const std::function<bool(const ComponentRecord&)>& may_link);
+                                                const std::function<bool(const ComponentRecord&)>& may_link);
 
 }  // namespace amp
