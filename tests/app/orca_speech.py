@@ -441,8 +441,8 @@ ROWS += [
 ROWS += [
     Row("The state list of L1's parameter dialog: named by its prompt, a choice by Down heard",
         [focus("L1，"), key("Return"), focus(lambda u: "元件状态" in u), key("Return"), until("修改元件状态"),
-         caught_up(), key("shift+Tab"), until("请选择一种状态"), caught_up(), key("Down")], ["断路"],
-        start=SERIES),
+         caught_up(), key("shift+Tab"), until("请选择一种状态"), caught_up(), key("Down"), until("断路"),
+         caught_up(), key("Escape")], ["断路"], start=SERIES),
     Row("The lesson editor from the menu: its kind of check chosen by Down, 添加任务 heard with the task",
         [key("alt+f"), until("开始新的实验"), focus(lambda u: u.startswith("课堂"), "Down", tries=30), key("Right"),
          until("新建课堂任务"), key("Return"), until("新建课堂任务"), caught_up(),
