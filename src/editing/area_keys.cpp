@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "compute/hand_settings.h"
 #include "editing/area_descriptions.h"
 #include "editing/attached_wires.h"
 #include "editing/deleting.h"
@@ -20,6 +19,7 @@
 #include "editing/select_press.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
+#include "model/hand_settings.h"
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "model/ui_text.h"
@@ -141,7 +141,7 @@ enum class Adjusts { Drag, BoxValue, BoxKnob, Selector, MeterScrew, OhmKnob, Mul
 struct HandleRow {
   Kind kind;             // Kind::None: every part whose right click opens a meter window
   int which;             // the key row's dy: 0 without a modifier, 1 with Shift, 2 with Ctrl
-  LessonChange gesture;  // the hand's gesture the keys make (compute's kHandRows)
+  LessonChange gesture;  // the hand's gesture the keys make (model's kHandRows)
   Adjusts adjusts;
   PartHandle handle = PartHandle::Slider;  // what a drag grabs
   int step = 0;                            // how far a drag goes
@@ -165,7 +165,7 @@ static_assert(std::ranges::all_of(kHandles, [](const HandleRow& h) {
 
 bool handle_fits(const HandleRow& h, Kind kind) {
   return hand_takes(kind, h.gesture) &&
-         (h.kind == Kind::None ? kind_editing(kind).right_release == RightRelease::Meter : h.kind == kind);
+         (h.kind == Kind::None ? right_release(kind) == RightRelease::Meter : h.kind == kind);
 }
 
 // How far a needle stands off its mark, told after each turn of a zero

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <array>
 
-#include "compute/hand_settings.h"
+#include "model/hand_settings.h"
 #include "editing/area_hit_tests.h"
 #include "editing/component_renaming.h"
 #include "editing/experiment_tools.h"

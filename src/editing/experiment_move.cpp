@@ -12,6 +12,7 @@
 #include "editing/settings_panel.h"
 #include "editing/wire_shape.h"
 #include "model/component_factory.h"
+#include "model/hand_settings.h"
 #include "model/numbers.h"
 #include "model/terminals.h"
 #include "view/component_drawing.h"
@@ -62,15 +63,13 @@ void drag_clip(AppContext& context, int dx, bool left_clip) {
   const int v = dx + state.drag_start_value;
   if (left_clip) {
     const int hi = bench.word5 - kClipGap;
-    bench.word4 = v <= kLeftClipMin ? kLeftClipMin : v >= hi ? hi : v;
+    set_clips(bench, v <= kLeftClipMin ? kLeftClipMin : v >= hi ? hi : v, bench.word5);
     dx = bench.word4 - state.drag_start_value;
   } else {
     const int lo = bench.word4 + kClipGap;
-    bench.word5 = v <= lo ? lo : v >= kRightClipMax ? kRightClipMax : v;
+    set_clips(bench, bench.word4, v <= lo ? lo : v >= kRightClipMax ? kRightClipMax : v);
     dx = bench.word5 - state.drag_start_value;
   }
-  bench.word14 = test_bench_wire_length(bench.word4, bench.word5);
-  bench.resistance = wire_resistance(static_cast<int>(bench.word8), bench.word14, bench.word12);
   const std::string terminal = bench.name + (left_clip ? "∧" : "∨");
   show_component_panel(context, Board::Experiment, state.selected_component);
   move_clip_wires(state, terminal, dx);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/hand_settings.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -24,18 +25,18 @@ constexpr std::array<KindEditing, kKindCount> kKindEditing{{
     {Kind::Rheostat,          R::Picture,   Q::Slider,     D::None,       B::None,          C::None, {}, "",
      AMP_TEXT("Help", "  如果变阻器非动触头接线柱一端空置，用选择工具双击此变阻器可将空置端切换成隐藏或显示。\r\n")},
     {Kind::Motor,             R::Picture,   Q::None,       D::None,       B::None,          C::None},
-    {Kind::TwoRangeAmmeter,   R::Indicator, Q::None,       D::MeterSwap,  B::Meter,         C::Ammeter,
+    {Kind::TwoRangeAmmeter,   R::Indicator, Q::None,       D::MeterSwap,  B::None,          C::Ammeter,
      {Kind::Ammeter, 1.0}, AMP_TEXT("Panel", "电流表"), {}, AMP_TEXT("Panel", "双量程电流表")},
-    {Kind::Ammeter,           R::Indicator, Q::None,       D::MeterSwap,  B::Meter,         C::Ammeter,
+    {Kind::Ammeter,           R::Indicator, Q::None,       D::MeterSwap,  B::None,          C::Ammeter,
      {Kind::TwoRangeAmmeter, 3.0}, AMP_TEXT("Panel", "电流表")},
-    {Kind::TwoRangeVoltmeter, R::Indicator, Q::None,       D::MeterSwap,  B::Meter,         C::Voltmeter,
+    {Kind::TwoRangeVoltmeter, R::Indicator, Q::None,       D::MeterSwap,  B::None,          C::Voltmeter,
      {Kind::Voltmeter, 10.0}, AMP_TEXT("Panel", "电压表"), {}, AMP_TEXT("Panel", "双量程电压表")},
-    {Kind::Voltmeter,         R::Indicator, Q::None,       D::MeterSwap,  B::Meter,         C::Voltmeter,
+    {Kind::Voltmeter,         R::Indicator, Q::None,       D::MeterSwap,  B::None,          C::Voltmeter,
      {Kind::TwoRangeVoltmeter, 15.0}, AMP_TEXT("Panel", "电压表")},
-    {Kind::Galvanometer,      R::Indicator, Q::None,       D::None,       B::Meter,         C::None, {},
+    {Kind::Galvanometer,      R::Indicator, Q::None,       D::None,       B::None,          C::None, {},
      AMP_TEXT("Panel", "灵敏电流计"), {}, AMP_TEXT("Panel", "灵敏电流计")},
-    {Kind::ResistanceBox,     R::Picture,   Q::Resistance, D::None,       B::ResistanceBox, C::None},
-    {Kind::Multimeter,        R::Indicator, Q::Selector,   D::None,       B::Multimeter,    C::None},
+    {Kind::ResistanceBox,     R::Picture,   Q::Resistance, D::None,       B::None,          C::None},
+    {Kind::Multimeter,        R::Indicator, Q::Selector,   D::None,       B::None,          C::None},
     {Kind::DoubleThrowSwitch, R::CheckBox,  Q::None,       D::DoubleThrow, B::None,         C::None, {},
      AMP_TEXT("Panel", "双掷开关"),
      AMP_TEXT("Help", "  用选择工具双击绘图区双掷开关的某一侧，可改变被双击一侧的开合状态。\r\n")},
@@ -60,6 +61,20 @@ constexpr bool swaps_stay_meters() {
   return true;
 }
 static_assert(swaps_stay_meters());
+
+// A double click throws a switch exactly on the kinds the hand throws, and
+// no row opens an instrument window the hand's gestures do not decide.
+constexpr bool rows_follow_the_hand() {
+  for (const KindEditing& row : kKindEditing) {
+    const bool throws = row.double_click == D::Switch || row.double_click == D::DoubleThrow;
+    if (throws != hand_takes(row.kind, LessonChange::Switch)) return false;
+    if (row.right_release == B::ResistanceBox || row.right_release == B::Meter ||
+        row.right_release == B::Multimeter)
+      return false;
+  }
+  return true;
+}
+static_assert(rows_follow_the_hand());
 
 // A part of no kind is a picture that nothing changes.
 constexpr KindEditing kNoKind{Kind::None, R::Picture, Q::None, D::None, B::None, C::None};

@@ -27,7 +27,9 @@ enum class SpokenQuantity { None, Emf, Resistance, Slider, Selector };
 enum class DoubleClick { Switch, DoubleThrow, MeterSwap, SourceStep, Resistor, Lamp, FlaskValue, None };
 
 // The select tool's right release on the part; None last, the others in
-// the order of their menu captions.
+// the order of their menu captions. A kind's row holds only what the hand
+// does not make: the instrument windows follow its gestures
+// (editing/right_button.h, from model's kHandRows).
 enum class RightRelease { Short, ResistanceBox, Meter, Multimeter, Flask, None };
 
 // The list of categories the parameter dialog offers for the part.

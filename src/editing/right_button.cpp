@@ -12,6 +12,7 @@
 #include "editing/part_menu.h"
 #include "editing/select_tool.h"
 #include "editing/settings_panel.h"
+#include "model/hand_settings.h"
 #include "model/shown_names.h"
 #include "model/type_keys.h"
 #include "view/instrument_windows.h"
@@ -43,8 +44,20 @@ bool undoes(const AppState& state, RightRelease action, const ComponentRecord& c
   }
 }
 
-// What a right release does to the part; None for a kind it passes over.
-RightRelease right_release(const ComponentRecord& c) { return kind_editing(c.kind).right_release; }
+// The instrument window in which the hand makes a gesture, in the order a
+// right release looks for the part's gestures: the multimeter's selector
+// before the needle's zero it also has.
+struct GestureWindow {
+  LessonChange gesture;
+  RightRelease opens;
+};
+constexpr GestureWindow kGestureWindows[] = {
+    {LessonChange::Knobs, RightRelease::ResistanceBox},
+    {LessonChange::Selector, RightRelease::Multimeter},
+    {LessonChange::NeedleZero, RightRelease::Meter},
+};
+
+RightRelease right_release(const ComponentRecord& c) { return right_release(c.kind); }
 
 // A second release on the box shown closes its window; another box takes it over.
 void toggle_resistance_box_window(AppContext& context, const ComponentRecord& box) {
@@ -88,6 +101,12 @@ void act_on(AppContext& context, std::size_t i, RightRelease action) {
 }
 
 }  // namespace
+
+RightRelease right_release(Kind kind) {
+  for (const GestureWindow& row : kGestureWindows)
+    if (hand_takes(kind, row.gesture)) return row.opens;
+  return kind_editing(kind).right_release;
+}
 
 void handle_experiment_right_press(AppContext& context) {
   AppState& state = context.state;

@@ -2,6 +2,7 @@
 // The right button on the experiment area "显示画板": the press leaves the
 // current gesture or tool, the release acts on the part under the pointer.
 
+#include "editing/kind_editing.h"
 #include "platform/app_context.h"
 
 namespace amp {
@@ -15,6 +16,11 @@ void handle_experiment_right_press(AppContext& context);
 // its window), shows or hides a flask's thermometer close-up, or shorts a
 // lamp or resistor (and makes a shorted one normal).
 void handle_experiment_right_release(AppContext& context, int x, int y);
+
+// What a right release does on a part of `kind`: the instrument window the
+// hand works its knobs, selector or zero in (model's kHandRows), else its
+// kind's row; None for a kind it passes over.
+RightRelease right_release(Kind kind);
 
 // What the right release on part i does, in words for a menu ("短路",
 // "打开电表窗口"...); null for a kind without a row.

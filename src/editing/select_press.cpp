@@ -1,6 +1,6 @@
 #include "editing/select_press.h"
 
-#include "compute/hand_settings.h"
+#include "model/hand_settings.h"
 #include "editing/area_choice.h"
 #include "editing/area_hit_tests.h"
 #include "editing/attached_wires.h"

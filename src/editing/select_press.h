@@ -19,7 +19,7 @@ void select_press_on_item(AppContext& context, const AreaItem& item, int x, int 
 // and the test bench's clips.
 enum class PartHandle { Slider, LeftClip, RightClip };
 
-// The hand's gesture (compute's kHandRows) a handle is grabbed for.
+// The hand's gesture (model's kHandRows) a handle is grabbed for.
 constexpr LessonChange handle_gesture(PartHandle handle) {
   return handle == PartHandle::Slider ? LessonChange::Slider : LessonChange::Clips;
 }

@@ -9,7 +9,7 @@
 #include <span>
 
 #include "compute/component_links.h"
-#include "compute/hand_settings.h"
+#include "model/hand_settings.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"

@@ -2,7 +2,7 @@
 // The ways a pupil changes the board, each with the lock that guards it: the
 // gesture handlers refuse a guarded change while its lock holds, and the
 // lesson's reach reasons from the same rows about what stays open. The
-// changes no lock guards are the hand's gestures (compute's hand_settings.h).
+// changes no lock guards are the hand's gestures (hand_settings.h beside it).
 
 #include <array>
 #include <cstddef>

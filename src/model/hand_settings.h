@@ -126,4 +126,8 @@ constexpr int hand_resistance_steps(Kind kind) {
 // Sets the part as the hand leaves it at `step` of its resistances.
 void set_hand_resistance(ComponentRecord& part, int step);
 
+// Puts the bench's clips at offsets `left` and `right` (words 4 and 5): the
+// wire between them sets its length and resistance.
+void set_clips(ComponentRecord& bench, int left, int right);
+
 }  // namespace amp
