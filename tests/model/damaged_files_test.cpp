@@ -87,6 +87,11 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
   // symbols (a double-throw switch among them), three wires and a node.
   const std::string e = fixture_text("experiment_series.aie");
   const std::string d = fixture_text("drawing_switch.aip");
+  // The same with its note and its arrow twice over.
+  const std::string tail = e.substr(e.find("100★"));
+  const std::size_t arrow = tail.find("255●");
+  const std::string e2 = changed(
+      e, tail, tail.substr(0, arrow) + tail.substr(0, arrow) + tail.substr(arrow) + tail.substr(arrow));
   // Parts without pictures and wires without numbers, as older writers wrote them.
   const std::string e17 = cut_records(e, kComponentSeparator, 17);
   const std::string e4 = cut_records(e, kWireSeparator, 4);
@@ -101,12 +106,15 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
   const Case cases[] = {
       {"as written", e, x, Read::Whole},
       {"as drawn", d, h, Read::Whole},
+      {"two notes and two arrows", e2, x, Read::Whole},
       // A lost record mark: the record before takes in the next.
       {"two components run together", changed(e, "■26■‖", "■26■"), x, Read::Damaged},
       {"a component and a wire run together", changed(e, "多用表1■0■‖", "多用表1■0■"), x, Read::Damaged},
       {"two wires run together", changed(e, "⊙0⊙‖开关1∧", "⊙0⊙开关1∧"), x, Read::Damaged},
       {"a wire and a note run together", changed(e, "⊙0⊙‖100★", "⊙0⊙100★"), x, Read::Damaged},
       {"a note and an arrow run together", changed(e, "测电流★‖", "测电流★"), x, Read::Damaged},
+      {"two notes run together", changed(e2, "测电流★‖", "测电流★"), x, Read::Damaged},
+      {"two arrows run together", changed(e2, "40●‖", "40●"), x, Read::Damaged},
       {"a node and a note run together", changed(d, "▲▲‖", "▲▲"), h, Read::Damaged},
       // Wire ends that name no part on the board, or a mark its part has not.
       {"a part's name garbled", changed(e, "电灯1∧⊙", "电汀1∧⊙"), x, Read::Damaged},
