@@ -1,5 +1,6 @@
 #include "compute/main_solve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -88,9 +89,17 @@ void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& component
   network.distribute(components, reduction.registry, driven->current, 0, writer);
 }
 
-}  // namespace
+// True when a part of no resistance took a voltage: the parallel law
+// leaves such a part out of its group, as if it were not there, and the
+// distribution then gives it an infinite current. It shorts what it lies
+// beside.
+bool drives_a_part_of_no_resistance(const GlobalState& state, const ElementResults& results) {
+  if (state.circuit_message != CircuitMessage::Closed) return false;
+  return std::any_of(results.begin(), results.end(),
+                     [](const ElementResult& r) { return approx_eq(std::fabs(r.current), kInfiniteValue); });
+}
 
-void solve_main_circuit(GlobalState& state, const ComponentTable& components,
+void solve_by_reduction(GlobalState& state, const ComponentTable& components,
                         const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
                         FoundComponents& found, ReductionMemo& memo) {
   ResultWriter writer(results, found);
@@ -134,6 +143,17 @@ void solve_main_circuit(GlobalState& state, const ComponentTable& components,
     reduction.distribute_from(components, element, driven->terminal_voltage, 0.0, 0, writer);
   else
     reduction.distribute_from(components, element, 0.0, driven->terminal_voltage, 0, writer);
+}
+
+}  // namespace
+
+void solve_main_circuit(GlobalState& state, const ComponentTable& components,
+                        const std::shared_ptr<const BuiltNets>& built, ElementResults& results,
+                        FoundComponents& found, ReductionMemo& memo) {
+  solve_by_reduction(state, components, built, results, found, memo);
+  if (!drives_a_part_of_no_resistance(state, results)) return;
+  ResultWriter writer(results, found);  // written over from the first entry
+  report_short(state, components, writer);
 }
 
 }  // namespace amp

@@ -18,7 +18,8 @@ namespace amp {
 // by the source's result followed by those of the solved elements. Nets that
 // nothing joins to the source are left out before reducing; a reduction the
 // memo keeps is taken from it. A remaining element of no resistance with a
-// source of no resistance counts as a short. What the reduction cannot bring
+// source of no resistance counts as a short, and so does a part of no
+// resistance across which the solve finds a voltage. What the reduction cannot bring
 // down to one element is solved by nodal analysis (which sets
 // `nodal_analysis_used`), unless `reduction_only` is set: it is then given
 // up, as is a network whose nodal system has no usable solution.

@@ -61,6 +61,16 @@ WireChoices wire_choices(const AppState& state, std::size_t part) {
   return choices;
 }
 
+WireChoices wirable_choices(const AppState& state, std::size_t part) {
+  WireChoices choices = wire_choices(state, part);
+  const auto refused = [&state](const WireChoice& choice) {
+    return meter_post_refused(state.experiment_components.at(choice.part), choice.hit.post);
+  };
+  std::erase_if(choices.own, refused);
+  std::erase_if(choices.others, refused);
+  return choices;
+}
+
 void keeping_panel(AppContext& context, const std::function<void()>& presses) {
   const int shown = context.state.selected_component;
   SettingsPanel* panel = std::exchange(context.widgets.settings_panel, nullptr);

@@ -25,6 +25,9 @@ struct WireChoices {
 };
 
 WireChoices wire_choices(const AppState& state, std::size_t part);
+// The same without the posts that cannot take a wire (a dual-range meter's
+// "∧" post while its other one is in use): what the wiring dialog offers.
+WireChoices wirable_choices(const AppState& state, std::size_t part);
 
 // The titles of the choices, in their order, as a chooser lists them.
 template <typename Choice>

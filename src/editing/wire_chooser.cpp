@@ -47,7 +47,7 @@ void open_wire_chooser(AppContext& context, QWidget* parent) {
         MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
     return;
   }
-  const WireChoices choices = wire_choices(context.state, item.index);
+  const WireChoices choices = wirable_choices(context.state, item.index);
   if (choices.own.empty() || choices.others.empty()) {
     context.services.message_box(
         with_args(ui_text("WireChooser", why_no_wire(context.state, item.index, choices)),

@@ -43,10 +43,13 @@ bool wire_press_allowed(AppContext& context) {
 
 }  // namespace
 
+bool meter_post_refused(const ComponentRecord& meter, int post) {
+  return (post == kPostLow && meter.word4 == kPostHigh) || (post == kPostHigh && meter.word4 == kPostLow);
+}
+
 bool take_meter_post(ComponentRecord& meter, int post) {
+  if (meter_post_refused(meter, post)) return false;
   if (post == kPostLow || post == kPostHigh) {
-    const int other = post == kPostLow ? kPostHigh : kPostLow;
-    if (meter.word4 == other) return false;
     meter.word4 = post;
     if (meter.kind == Kind::TwoRangeAmmeter) meter.word12 = post == kPostLow ? 0.6 : 3.0;
     if (meter.kind == Kind::TwoRangeVoltmeter) meter.word14 = post == kPostLow ? 3.0 : 15.0;

@@ -29,9 +29,13 @@ void finish_wire(AppContext& context, const std::string& end, int x, int y);
 // Whether some wire joins the two terminal texts, in either direction.
 bool wire_exists_between(const GlobalState& state, std::string_view a, std::string_view b);
 
+// True when `post` of a dual-range meter is an "∧" post that cannot take a
+// wire: the meter's other "∧" post is in use.
+bool meter_post_refused(const ComponentRecord& meter, int post);
+
 // What a press on one post of a dual-range meter does to its range: the post
-// is taken (word 4 and the range set) unless the meter's other "∧" post is in
-// use. Returns false when refused.
+// is taken (word 4 and the range set) unless meter_post_refused. Returns
+// false when refused.
 bool take_meter_post(ComponentRecord& meter, int post);
 
 }  // namespace amp

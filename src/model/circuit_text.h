@@ -63,9 +63,10 @@ struct CircuitTextReport {
 // Appends the records of `text` to one board of `state` without emptying it
 // first; raises its counters to the serials found and, on the experiment, sets
 // `multimeter_index`, `temperature_lamp_present` and `manual_zeroing`.
-// A record that no writer could have written is skipped: one of fewer fields
-// than the file's other records of its kind show its version writes, or of
-// more than any writer writes; a number field that is not wholly a number, a
+// A record that no writer could have written is skipped: one of other than
+// as many fields as most of the file's records of its kind hold (its
+// version writes one number for each kind), or of more than any writer
+// writes; a number field that is not wholly a number, a
 // truth value other than "真" or "假", a colour out of range, a text holding
 // a control character no file holds, a wire end that is no terminal of a part
 // on the board, or a last record that no "‖" ends (the text was cut inside it).

@@ -106,11 +106,12 @@ constexpr std::size_t kRecordKinds = 5;
 
 // How many fields a record of each kind holds: `newest` as this program
 // writes it, `oldest` as the oldest writer whose files read whole wrote it.
-// A file's version writes one number in between for each kind, the most
-// that a record of the kind holds in it; a record of fewer fields than its
-// file's version writes, or of more than any writer writes (a lost "‖" ran
-// two records together), is damaged. A file whose every component record
-// is shorter than the oldest comes from a version before 3.7.
+// A file's version writes one number in between for each kind, the one
+// that most of its records of the kind hold (the larger of two as common);
+// a record of any other number is damaged: a field mark lost or garbled
+// in, or a lost "‖" that ran two records together. A file whose every
+// component record is shorter than the oldest comes from a version before
+// 3.7.
 struct RecordShape {
   RecordKind kind;
   std::size_t oldest;
@@ -171,12 +172,25 @@ struct TextRecords {
   std::vector<SplitRecord> records;
   // The last record was cut short: no "‖" ends it.
   bool open_end = false;
-  // For each kind of record, the fields its file's version writes: the most
-  // that a record of the kind holds within its shape; 0 for none.
+  // For each kind of record, the fields its file's version writes; 0 for
+  // none within its shape.
   std::array<std::size_t, kRecordKinds> written{};
   // The most fields that a component record holds, whatever its shape.
   std::size_t most_component_fields = 0;
 };
+
+// The number of fields that most of `counts` hold, the larger of two as
+// common; 0 for none.
+std::size_t agreed_count(const std::vector<std::size_t>& counts) {
+  std::unordered_map<std::size_t, std::size_t> tally;
+  std::size_t agreed = 0;
+  for (const std::size_t count : counts) {
+    const std::size_t n = ++tally[count];
+    const std::size_t lead = agreed == 0 ? 0 : tally[agreed];
+    if (n > lead || (n == lead && count > agreed)) agreed = count;
+  }
+  return agreed;
+}
 
 TextRecords text_records(std::string_view text, Board board) {
   TextRecords read;
@@ -184,6 +198,8 @@ TextRecords text_records(std::string_view text, Board board) {
   read.open_end = !text.empty() && !text.ends_with(kRecordEnd);
   if (read.open_end) records.pop_back();
   read.records.reserve(records.size());
+  // For each kind, the fields of each record within its shape.
+  std::array<std::vector<std::size_t>, kRecordKinds> counts;
   for (const std::string_view record : records) {
     SplitRecord& split = read.records.emplace_back();
     const std::optional<RecordForm> form = record_form(record, board);
@@ -192,11 +208,12 @@ TextRecords text_records(std::string_view text, Board board) {
     split.fields = split_text(record, form->separator);
     const std::size_t fields = split.fields.size();
     const RecordShape& shape = shape_of(form->kind);
-    std::size_t& written = read.written[static_cast<std::size_t>(form->kind)];
-    if (fields >= shape.oldest && fields <= shape.newest) written = std::max(written, fields);
+    if (fields >= shape.oldest && fields <= shape.newest)
+      counts[static_cast<std::size_t>(form->kind)].push_back(fields);
     if (form->kind == RecordKind::Component)
       read.most_component_fields = std::max(read.most_component_fields, fields);
   }
+  for (std::size_t k = 0; k < kRecordKinds; ++k) read.written[k] = agreed_count(counts[k]);
   return read;
 }
 
@@ -389,13 +406,13 @@ struct Reader {
   }
 
   // Every record goes through here: one of no kind, or whose fields are
-  // not as many as its file's version writes, counts as skipped; in a file
-  // of an old version reading stops at the first component record. Returns
-  // false when reading must stop.
+  // not as many as its file's version writes (never as many when no record
+  // of its kind fits a shape), counts as skipped; in a file of an old
+  // version reading stops at the first component record. Returns false when
+  // reading must stop.
   bool read_record(const SplitRecord& record) {
     const Fields& f = record.fields;
-    if (!record.kind || f.size() > shape_of(*record.kind).newest ||
-        f.size() < std::max(shape_of(*record.kind).oldest, written[static_cast<std::size_t>(*record.kind)])) {
+    if (!record.kind || f.size() != written[static_cast<std::size_t>(*record.kind)]) {
       if (record.kind == RecordKind::Component && report.old_version) return false;
       ++report.skipped_records;
       return true;

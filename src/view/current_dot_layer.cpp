@@ -205,7 +205,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   }
   if (paths_.empty()) {
     // A new animation: 30 frames a second until its own frames say otherwise.
-    seconds_ = frame_clock_ = services_.seconds();
+    seconds_ = shown_seconds_ = frame_clock_ = shown_clock_ = services_.seconds();
     pace_ = DotPace(kFrameMilliseconds);
     frame_cost_ = mean_frame_cost_ = 0.0;
     frame_paint_due_ = false;
@@ -221,6 +221,7 @@ void CurrentDotLayer::show_paths(std::vector<CurrentPath> paths, int animation) 
   lower();
   show();
   show_frame(seconds_);
+  shown_due_ = true;
   // The layer is opaque, so the canvas's own repaint of the new picture is
   // clipped away beneath it: the layer repaints all of it instead.
   update();
@@ -376,10 +377,18 @@ void CurrentDotLayer::next_frame() {
   // last one, but never more than one interval's worth, however late the
   // timer came, so that none moves on more than a third of its spacing
   // (DotPace); a frame that comes soon after a late one moves them on as
-  // little, not an interval more. The next comes `wait` on, the dots paced
-  // for it.
+  // little, not an interval more. Nor does it move them further from the
+  // last frame the screen showed than the time since that frame's repaint
+  // and the time this one takes to reach the screen (the frames' smoothed
+  // cost): when the repaints are starved, a frame whose repaint came late
+  // is not followed a few milliseconds later by the next interval's step,
+  // and a frame never painted is not overtaken by a second step. The next
+  // comes `wait` on, the dots paced for it.
   const double now = services_.seconds();
-  seconds_ += std::clamp(now - frame_clock_, 0.0, timer_.interval() / 1000.0);
+  const double interval = timer_.interval() / 1000.0;
+  seconds_ = std::max(
+      seconds_, std::min(seconds_ + std::clamp(now - frame_clock_, 0.0, interval),
+                         shown_seconds_ + std::clamp(now + mean_frame_cost_ - shown_clock_, 0.0, interval)));
   frame_clock_ = now;
   if (wait != timer_.interval()) {
     pace_.set_frames(seconds_, wait);
@@ -388,6 +397,13 @@ void CurrentDotLayer::next_frame() {
   show_frame(seconds_);
   frame_cost_ += services_.seconds() - now;
   frame_paint_due_ = !frame_region_.isEmpty();
+  if (frame_paint_due_) {
+    shown_due_ = true;
+  } else if (!shown_due_) {
+    // Nothing to repaint, nothing waiting: the screen shows this frame already.
+    shown_seconds_ = seconds_;
+    shown_clock_ = now;
+  }
 }
 
 void CurrentDotLayer::run_when_seen() {
@@ -403,7 +419,13 @@ void CurrentDotLayer::paintEvent(QPaintEvent* event) {
   frame_paint_due_ = false;
   const double started = frame ? services_.seconds() : 0.0;
   paint(*event);
-  if (frame) frame_cost_ += services_.seconds() - started;
+  if (!frame && !shown_due_) return;
+  const double ended = services_.seconds();
+  if (frame) frame_cost_ += ended - started;
+  if (std::exchange(shown_due_, false)) {
+    shown_seconds_ = seconds_;
+    shown_clock_ = ended;
+  }
 }
 
 void CurrentDotLayer::paint(const QPaintEvent& event) {

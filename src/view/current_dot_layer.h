@@ -64,8 +64,9 @@ class CurrentDotLayer final : public QWidget {
   void show_frame(double seconds);
   // What the timer does, unless the window is out of sight: the frame the
   // time the clock tells has passed since the last one on, at most one
-  // interval; the time the clock tells the frames took to place and paint
-  // sets how long the timer waits for the next.
+  // interval, and no further from the last frame the screen showed than the
+  // time since its repaint; the time the clock tells the frames took to
+  // place and paint sets how long the timer waits for the next.
   void next_frame();
   int frame_milliseconds() const { return timer_.interval(); }
 
@@ -108,6 +109,11 @@ class CurrentDotLayer final : public QWidget {
   // The animation's time the last frame showed, the clock's when it came,
   // and how far the dots of each speed have run by then.
   double seconds_ = 0.0, frame_clock_ = 0.0;
+  // The animation's time of the last frame the screen showed, and the
+  // clock's when its paint ended (when it was placed, for one that moved no
+  // dot a pixel while none waited); whether a frame waits for its paint.
+  double shown_seconds_ = 0.0, shown_clock_ = 0.0;
+  bool shown_due_ = false;
   DotPace pace_{kFrameMilliseconds};
   // Path p's dots at phase f, at_phase_[p * dot_spacing + f], once
   // phase_placed_ says they are placed.

@@ -22,8 +22,6 @@
 namespace amp::test {
 namespace {
 
-constexpr double kInf = kInfiniteValue;
-
 // A part between two numbered nodes; the source (6 V) has its "∧" at node
 // 0 and its "∨" at node 1.
 struct Part {
@@ -90,12 +88,12 @@ TEST(AmmeterLoops, ShareWhatPassesAsEqualResistancesWould) {
         {"电阻", 10, 2, 4},
         {"电阻", 10, 3, 4}},
        {0.0, 0.0, 0.0}},
-      // The source has no resistance and node 2 shorts it through 0 Ω: every
-      // meter of the loop carries part of the infinite current.
-      {"a loop carrying a short's current",
+      // The source has no resistance and node 2 shorts it through 0 Ω: a
+      // short, told as one, with nothing for the meters to share.
+      {"a loop behind a short",
        0.0,
        {a01, {"流表双", 0, 0, 3}, {"流表双", 0, 2, 3}, {"电阻", 0, 2, 1}, {"电阻", 10, 3, 1}},
-       {kInf, kInf, -kInf}},
+       {0.0, 0.0, 0.0}},
   };
   for (const Case& c : cases) {
     Experiment e = on_nodes(c.source_resistance, c.parts);

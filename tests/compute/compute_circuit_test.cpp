@@ -151,6 +151,33 @@ TEST(ComputeCircuit, WireAcrossTheSourceIsAShort) {
   }
 }
 
+// A part of no resistance switched across the source beside a lamp: a
+// resistor read so from a file, or an old file's general ammeter.
+TEST(ComputeCircuit, PartOfNoResistanceAcrossTheSourceIsAShort) {
+  for (const char* kind : {"电阻", "流表单"}) {
+    Experiment e;
+    e.add("电源");
+    e.add("开关");
+    e.add("电灯");
+    e.add("流表双");
+    const std::string part = e.at(e.add(kind)).name;
+    e.named(part).resistance = 0.0;
+    e.named("开关1").word4 = 1;
+    e.wire("电源1∧", "理想电流表1∧");
+    e.wire("理想电流表1∨", "电灯1∧");
+    e.wire("电灯1∨", "电源1∨");
+    e.wire("电源1∧", "开关1∧");
+    e.wire("开关1∨", part + "∧");
+    e.wire(part + "∨", "电源1∨");
+    const ElementResults results = e.solve();
+    EXPECT_EQ(e.state.circuit_message, CircuitMessage::Shorted) << kind;
+    EXPECT_EQ(e.state.short_circuit, 1) << kind;
+    EXPECT_EQ(e.named("电灯1").word4, 0) << kind;
+    EXPECT_TRUE(result_is(results, 1, "电源1", 0, 0, -kInfiniteValue)) << kind;
+    EXPECT_EQ(results.size(), 1u) << kind;
+  }
+}
+
 TEST(ComputeCircuit, SourceWiredAtOneEndOnlyIsNotSolved) {
   Experiment e;
   e.add("电源");

@@ -295,30 +295,39 @@ TEST(Ammeters, PartsNamedLikeTheSourceOrAMeterReduceAsTheirKinds) {
   EXPECT_EQ(solved("理想电流表9", "电源12"), plain);
 }
 
-TEST(Ammeters, ReadingThatSumsAnInfiniteCurrentIsInfinite) {
-  // The source's "∧" feeds a 10 Ω and a 0 Ω resistor side by side, and the
-  // ammeter takes the current of both back to the source's "∨"; the 0 Ω
-  // resistor carries the infinite current.
+TEST(Ammeters, PartOfNoResistanceBesideAnotherShortsAsAWireWould) {
+  // The source's "∧" feeds a 10 Ω resistor and, beside it, a 0 Ω resistor
+  // or a wire; the ammeter takes the current of both back to the source's
+  // "∨". Both are the same short.
   for (const bool reversed : {false, true}) {
-    Experiment e;
-    e.add("电源");
-    e.add("电阻");
-    e.add("电阻");
-    e.add("流表双");
-    e.named("电阻1").resistance = 10.0;
-    e.named("电阻2").resistance = 0.0;
-    const std::string up = reversed ? "理想电流表1∨" : "理想电流表1∧";
-    const std::string down = reversed ? "理想电流表1∧" : "理想电流表1∨";
-    for (const char* r : {"电阻1", "电阻2"}) {
-      e.wire("电源1∧", std::string(r) + "∧");
-      e.wire(std::string(r) + "∨", up);
-    }
-    e.wire(down, "电源1∨");
-    const ElementResults results = e.solve();
-    ASSERT_NE(find_result(results, "电阻2"), nullptr);
-    EXPECT_EQ(std::abs(find_result(results, "电阻2")->current), kInfiniteValue);
-    EXPECT_EQ(e.named("理想电流表1").current, reversed ? -kInfiniteValue : kInfiniteValue) << reversed;
-    EXPECT_EQ(e.named("理想电流表1").in_circuit, 1);
+    const auto solved = [&](bool wire) {
+      Experiment e;
+      e.add("电源");
+      e.add("电阻");
+      e.add("电阻");
+      e.add("流表双");
+      e.named("电阻1").resistance = 10.0;
+      e.named("电阻2").resistance = 0.0;
+      const std::string up = reversed ? "理想电流表1∨" : "理想电流表1∧";
+      const std::string down = reversed ? "理想电流表1∧" : "理想电流表1∨";
+      e.wire("电源1∧", "电阻1∧");
+      e.wire("电阻1∨", up);
+      if (wire) {
+        e.wire("电源1∧", up);
+      } else {
+        e.wire("电源1∧", "电阻2∧");
+        e.wire("电阻2∨", up);
+      }
+      e.wire(down, "电源1∨");
+      e.solve();
+      return e;
+    };
+    const Experiment part = solved(false), wire = solved(true);
+    EXPECT_EQ(part.state.circuit_message, CircuitMessage::Shorted) << reversed;
+    EXPECT_EQ(part.state.circuit_message, wire.state.circuit_message) << reversed;
+    const ComponentRecord& meter = part.state.experiment_components.at(4);
+    EXPECT_EQ(meter.current, wire.state.experiment_components.at(4).current) << reversed;
+    EXPECT_EQ(meter.in_circuit, wire.state.experiment_components.at(4).in_circuit) << reversed;
   }
 }
 

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "editing/attached_wires.h"
 #include "editing/editing_fixture.h"
 #include "editing/experiment_tools.h"
+#include "editing/wire_choices.h"
+#include "editing/wire_tool.h"
 #include "view/component_drawing.h"
 #include "view/wire_ids.h"
-#include "editing/wire_tool.h"
 
 namespace amp::test_support {
 namespace {
@@ -235,6 +239,24 @@ TEST_F(EditingTest, DualRangePostSetsTheRangeAndRefusesTheOtherPost) {
   wire({621, 339}, {145, 339}, {{400, 450}});  // the high post while the low one is wired
   EXPECT_EQ(state.experiment_wires.size(), 1u);
   EXPECT_EQ(component(2).word4, 1);
+}
+
+// The wiring dialog offers no post that could not take the wire: a
+// two-range meter's other "∧" post while one is in use.
+TEST_F(EditingTest, WiringDialogLeavesOutAPostThatCannotTakeAWire) {
+  place("电灯", 200, 300);
+  place("流表双", 574, 290);
+  const auto posts = [&](const std::vector<WireChoice>& choices) {
+    std::vector<int> meter_posts;
+    for (const WireChoice& choice : choices)
+      if (choice.part == 2) meter_posts.push_back(choice.hit.post);
+    std::ranges::sort(meter_posts);
+    return meter_posts;
+  };
+  EXPECT_EQ(posts(wirable_choices(state, 2).own), (std::vector<int>{kPostMinus, kPostLow, kPostHigh}));
+  wire({145, 339}, {574, 339}, {{300, 420}});  // the lamp to the low post
+  EXPECT_EQ(posts(wirable_choices(state, 2).own), (std::vector<int>{kPostMinus, kPostLow}));
+  EXPECT_EQ(posts(wirable_choices(state, 1).others), (std::vector<int>{kPostMinus, kPostLow}));
 }
 
 TEST_F(EditingTest, WireEndPushedOutOfAMeterPostLosingAllPointsIsRemoved) {

@@ -1,11 +1,12 @@
 // Files a writer wrote, each changed in one place as damage changes a file
 // (a record mark lost, a name, mark, truth value or colour garbled, a field
-// lost, zeros over the last records). No writer writes any of them, so each
-// is read in part and said to be damaged; what older writers wrote still
-// reads whole, or as an old version.
+// lost, a letter garbled into a field mark, zeros over the last records).
+// No writer writes any of them, so each is read in part and said to be
+// damaged; what older writers wrote still reads whole, or as an old version.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,17 +64,22 @@ std::string replaced_all(std::string text, std::string_view from, std::string_vi
 
 enum class Read { Whole, Damaged, OldVersion };
 
-// What opening the file of `text` tells.
-Read read_of(const std::string& text, Board board) {
+// What opening the file of `text` tells, and how many records it skipped.
+struct Opened {
+  Read read = Read::Whole;
+  int skipped = 0;
+};
+
+Opened opened(const std::string& text, Board board) {
   const std::optional<std::string> gbk = utf8_to_gbk(text);
   EXPECT_TRUE(gbk.has_value());
   GlobalState state;
   const std::optional<CircuitTextReport> report =
       load_circuit_file_bytes(state, board, encrypt_data(gbk.value_or(""), kDefaultFileKey), kDefaultFileKey);
   EXPECT_TRUE(report.has_value());
-  if (!report) return Read::Whole;
-  if (report->old_version) return Read::OldVersion;
-  return read_in_part(*report) ? Read::Damaged : Read::Whole;
+  if (!report) return {};
+  if (report->old_version) return {Read::OldVersion, report->skipped_records};
+  return {read_in_part(*report) ? Read::Damaged : Read::Whole, report->skipped_records};
 }
 
 TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
@@ -81,22 +87,34 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
   // symbols (a double-throw switch among them), three wires and a node.
   const std::string e = fixture_text("experiment_series.aie");
   const std::string d = fixture_text("drawing_switch.aip");
+  // The same with its note and its arrow twice over.
+  const std::string tail = e.substr(e.find("100★"));
+  const std::size_t arrow = tail.find("255●");
+  const std::string e2 = changed(
+      e, tail, tail.substr(0, arrow) + tail.substr(0, arrow) + tail.substr(arrow) + tail.substr(arrow));
+  // Parts without pictures and wires without numbers, as older writers wrote them.
+  const std::string e17 = cut_records(e, kComponentSeparator, 17);
+  const std::string e4 = cut_records(e, kWireSeparator, 4);
   const Board x = Board::Experiment, h = Board::Drawing;
   struct Case {
     const char* what;
     std::string text;
     Board board;
     Read read;
+    std::optional<int> skipped = {};  // the records lost, where the row counts them
   };
   const Case cases[] = {
       {"as written", e, x, Read::Whole},
       {"as drawn", d, h, Read::Whole},
+      {"two notes and two arrows", e2, x, Read::Whole},
       // A lost record mark: the record before takes in the next.
       {"two components run together", changed(e, "■26■‖", "■26■"), x, Read::Damaged},
       {"a component and a wire run together", changed(e, "多用表1■0■‖", "多用表1■0■"), x, Read::Damaged},
       {"two wires run together", changed(e, "⊙0⊙‖开关1∧", "⊙0⊙开关1∧"), x, Read::Damaged},
       {"a wire and a note run together", changed(e, "⊙0⊙‖100★", "⊙0⊙100★"), x, Read::Damaged},
       {"a note and an arrow run together", changed(e, "测电流★‖", "测电流★"), x, Read::Damaged},
+      {"two notes run together", changed(e2, "测电流★‖", "测电流★"), x, Read::Damaged},
+      {"two arrows run together", changed(e2, "40●‖", "40●"), x, Read::Damaged},
       {"a node and a note run together", changed(d, "▲▲‖", "▲▲"), h, Read::Damaged},
       // Wire ends that name no part on the board, or a mark its part has not.
       {"a part's name garbled", changed(e, "电灯1∧⊙", "电汀1∧⊙"), x, Read::Damaged},
@@ -114,19 +132,25 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"a wire of four fields among wires of five", changed(e, "⊙255⊙0⊙‖开关1∧", "⊙255⊙‖开关1∧"), x,
        Read::Damaged},
       {"a drawn wire of four fields among five", changed(d, "⊙255⊙2⊙", "⊙255⊙"), h, Read::Damaged},
+      // A letter garbled into its record's field mark: that record alone is lost.
+      {"a label's letter made a field mark", changed(e17, "■多用表1■‖", "■多用■1■‖"), x, Read::Damaged, 1},
+      {"an end's letter made a field mark", changed(e4, "⊙电灯1∨⊙350", "⊙电⊙1∨⊙350"), x, Read::Damaged, 1},
       // Zeros within the length the file states, from a record's end on.
       {"zeros over the last record", zeros_from(e, "255●"), x, Read::Damaged},
       {"zeros over the note and the arrow", zeros_from(e, "100★"), x, Read::Damaged},
       {"zeros over the node and the note", zeros_from(d, "6┇3▲"), h, Read::Damaged},
       // What older writers wrote.
-      {"parts without pictures", cut_records(e, kComponentSeparator, 17), x, Read::Whole},
+      {"parts without pictures", e17, x, Read::Whole},
       {"parts without labels", cut_records(e, kComponentSeparator, 16), x, Read::Whole},
-      {"wires without numbers", cut_records(e, kWireSeparator, 4), x, Read::Whole},
-      {"wires of the old separator",
-       replaced_all(cut_records(e, kWireSeparator, 4), kWireSeparator, kOldWireSeparator), x, Read::Whole},
+      {"wires without numbers", e4, x, Read::Whole},
+      {"wires of the old separator", replaced_all(e4, kWireSeparator, kOldWireSeparator), x, Read::Whole},
       {"parts of a version before 3.7", cut_records(e, kComponentSeparator, 15), x, Read::OldVersion},
   };
-  for (const Case& c : cases) EXPECT_EQ(read_of(c.text, c.board), c.read) << c.what;
+  for (const Case& c : cases) {
+    const Opened o = opened(c.text, c.board);
+    EXPECT_EQ(o.read, c.read) << c.what;
+    EXPECT_EQ(o.skipped, c.skipped.value_or(o.skipped)) << c.what;
+  }
 }
 
 }  // namespace

@@ -314,6 +314,8 @@ TEST(CurrentDotLayer, DotsRunForwardsAtEveryFrameInterval) {
       shown.now += shown.layer->frame_milliseconds() / 1000.0 * (frame % 3 == 2 ? 1.5 : 1.0);
       shown.tick = cost;
       shown.layer->next_frame();
+      shown.tick = 0.0;
+      shown.layer->repaint();
       const std::vector<int> after = phases(*shown.layer, paths.size());
       for (std::size_t p = 0; p < paths.size(); ++p) {
         const int step = (after[p] - before[p] + kDotSpacing) % kDotSpacing;
@@ -371,11 +373,58 @@ TEST(CurrentDotLayer, FramesMoveTheDotsOnByTheTimeThatPassed) {
     shown_seconds += std::min(gap, interval);
     shown.now += gap;
     shown.layer->next_frame();
+    shown.layer->repaint();
     const int after = phases(*shown.layer, 1)[0];
     const int step = (after - before + kDotSpacing) % kDotSpacing;
     EXPECT_EQ(step,
               static_cast<int>(std::floor(kFastestDots * shown_seconds) - std::floor(kFastestDots * was)));
     before = after;
+  }
+}
+
+// Nor does a frame move the dots further from the last frame the screen
+// showed than the time since its repaint: when the repaints are starved, a
+// frame whose repaint came late is not followed a few milliseconds later by
+// a whole interval's step, and a frame never painted is not overtaken by a
+// second step.
+TEST(CurrentDotLayer, FramesMoveTheDotsOnByTheTimeSinceTheLastRepaint) {
+  const double speeds[] = {kFastestDots};
+  LayeredCanvas shown;
+  shown.window.show();
+  shown.layer->show_paths(one_path_a_speed(speeds), kCurrentAnimationConventional);
+  QCoreApplication::processEvents();
+  const double interval = CurrentDotLayer::kFrameMilliseconds / 1000.0;
+  int before = phases(*shown.layer, 1)[0];
+  double shown_seconds = 0.0;  // the time the dots have moved on since the start
+  struct Frame {
+    const char* what;
+    double gap;    // seconds since the last frame
+    bool painted;  // its repaint comes
+    double late;   // seconds the repaint comes after the frame
+    double moved;  // seconds' worth the frame moves the dots on
+  };
+  const Frame frames[] = {
+      {"a frame on time", interval, true, 0.0, interval},
+      {"a frame on time, its repaint 27 ms late", interval, true, 0.027, interval},
+      // Less than a pixel: the screen shows this frame as it is.
+      {"a frame 6 ms after that repaint", interval - 0.027, false, 0.0, 0.006},
+      {"a frame whose repaint does not come", interval, false, 0.0, interval},
+      {"a frame while both wait", interval, false, 0.0, 0.0},
+      {"a frame after the repaints come again", interval, true, 0.0, 0.0},
+      {"the next frame", interval, true, 0.0, interval},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.what);
+    const double was = shown_seconds;
+    shown_seconds += f.moved;
+    shown.now += f.gap;
+    shown.layer->next_frame();
+    const int after = phases(*shown.layer, 1)[0];
+    EXPECT_EQ((after - before + kDotSpacing) % kDotSpacing,
+              static_cast<int>(std::floor(kFastestDots * shown_seconds) - std::floor(kFastestDots * was)));
+    before = after;
+    shown.now += f.late;
+    if (f.painted) shown.layer->repaint();
   }
 }
 
