@@ -2050,8 +2050,8 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
         <translation>Circuit drawings (*.aip)|*.aip</translation>
     </message>
     <message>
-        <source>电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|</source>
-        <translation>Circuit experiments or lessons (*.aie *.ail)|*.aie;*.ail|</translation>
+        <source>电路实验、手绘或课堂任务文件(*.aie *.aip *.ail)|*.aie;*.aip;*.ail|</source>
+        <translation>Circuit experiments, drawings or lessons (*.aie *.aip *.ail)|*.aie;*.aip;*.ail|</translation>
     </message>
     <message>
         <source>保存课堂任务：</source>
