@@ -34,6 +34,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     setWindowTitle(qui("Diagram", "简化电路图"));
     setAttribute(Qt::WA_DeleteOnClose);
     keep_above_owner(this, app.widgets.main_window);
+    close_on_escape(this);
     view_ = new QScrollArea(this);
     view_->setObjectName(qstr(control_names::kDiagramView));
     view_->setBackgroundRole(QPalette::Base);

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -57,7 +58,29 @@ class OwnerKeeper final : public QObject {
   QPointer<QWidget> owner_;
 };
 
+// A key that no control of the window took comes to the window itself.
+class EscapeCloser final : public QObject {
+ public:
+  explicit EscapeCloser(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+    window_->close();
+    return true;
+  }
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
+
+void close_on_escape(QWidget* window) { new EscapeCloser(window); }
 
 void keep_above_owner(QWidget* window, QWidget* owner) {
   if (owner != nullptr) new OwnerKeeper(window, owner);

@@ -16,4 +16,8 @@ namespace amp {
 // owner, or one not yet on screen, leaves the window on its own.
 void keep_above_owner(QWidget* window, QWidget* owner);
 
+// Esc closes `window` when none of its controls takes the key: the way out
+// where no title bar shows one.
+void close_on_escape(QWidget* window);
+
 }  // namespace amp

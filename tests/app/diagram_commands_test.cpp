@@ -334,6 +334,21 @@ TEST(DiagramWindowLifetime, AReplacedBoardClosesItsDiagram) {
   EXPECT_FALSE(opened.state.diagram_drawing.empty());
 }
 
+// Esc closes the window from its diagram or its bottom row, as it closes the
+// instrument windows; what it showed goes with it.
+TEST(DiagramWindowLifetime, EscClosesIt) {
+  for (const char* control : {control_names::kDiagramView, control_names::kDiagramRefresh}) {
+    SCOPED_TRACE(control);
+    OpenedDiagram opened;
+    ASSERT_EQ(windows_named("简化电路图").size(), 1u);
+    QTest::keyClick(windows_named("简化电路图")[0]->findChild<QWidget*>(qstr(control)), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(windows_named("简化电路图").empty());
+    EXPECT_FALSE(opened.state.diagram_window_open);
+    EXPECT_TRUE(opened.state.diagram_drawing.empty());
+  }
+}
+
 // Once a gesture has changed the board the diagram shows, the window shows
 // the new circuit, as 刷新 would, so that 保存 and 打印 give out no circuit
 // that has gone; a gesture on the other board leaves it.
