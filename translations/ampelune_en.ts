@@ -3486,6 +3486,12 @@ Save it as another file?</translation>
         <translation>Unsupported picture format: %1</translation>
     </message>
     <message>
+        <source>图片太大：%1 × %2 像素，位图最多 %3 像素。<byte value="xd"/>
+请保存为 SVG 或 PDF 格式，矢量图形不受大小限制。</source>
+        <translation>The picture is too large: %1 × %2 pixels, and a bitmap holds at most %3 pixels.<byte value="xd"/>
+Save it as SVG or PDF: vector pictures have no size limit.</translation>
+    </message>
+    <message>
         <source>无法保存图片文件：%1<byte value="xd"/>
 %2</source>
         <translation>Cannot save the picture file: %1<byte value="xd"/>
