@@ -6,14 +6,19 @@
 // a ladder of lamps, that ladder fed from a rheostat's slider, a chain of
 // lamps with a lamp hanging from each node, a chain of bridges, and a
 // ladder with a double-throw switch on every third rung, wired at two nodes
-// or at three.
+// or at three. Last, the picture file of a big diagram (the 1001 parts of
+// the 999-lamp ladder on a rheostat) in each format, with the process's peak
+// memory: the bitmaps are refused over their budget, the vectors drawn whole.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QGuiApplication>
 #include <string>
 #include <utility>
 
+#include "app/diagram_drawing.h"
+#include "app/picture_export.h"
 #include "diagram/diagram_builder.h"
 #include "diagram/render/diagram_symbols.h"
 #include "diagram/render/node_renderer.h"
@@ -277,6 +282,37 @@ BENCHMARK(BM_BuildSizedDiagram<switch_ladder<false>>)->Apply(sized<33, 99, 333, 
 BENCHMARK(BM_BuildSizedDiagram<switch_ladder<true>>)->Apply(sized<11, 33, 99, 333, 999>);
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)->Apply(sized<30, 300, 3000>);
 BENCHMARK(BM_BuildSizedDiagram<rail_ladder>)->Apply(sized<10, 100, 1000>);
+
+// The picture file of the big diagram in the format of `name`, the diagram
+// built and planned once beforehand, as the diagram window has it. Run one
+// format to a process (--benchmark_filter) for its own peak memory.
+void BM_BigDiagramPictureFile(benchmark::State& bench, const char* name) {
+  AppState state;
+  static_cast<GlobalState&>(state) = ladder_on_rheostat(999);
+  state.diagram_symbol_pictures = paint_diagram_symbols();
+  test_support::FakeServices services;
+  const std::optional<CanvasDrawing> drawing = simplified_diagram_drawing(state, services, Board::Experiment);
+  if (!drawing) {
+    bench.SkipWithError("no diagram");
+    return;
+  }
+  const PictureFile file = *known_picture_file(name);
+  std::size_t bytes = 0;
+  for (auto _ : bench) {
+    const std::optional<std::string> written = picture_file_bytes(file, *drawing);
+    bytes = written ? written->size() : 0;
+    benchmark::DoNotOptimize(bytes);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  bench.counters["width"] = drawing->width;
+  bench.counters["height"] = drawing->height;
+  bench.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+  bench.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
+}
+BENCHMARK_CAPTURE(BM_BigDiagramPictureFile, png, "big.png")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BigDiagramPictureFile, svg, "big.svg")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_BigDiagramPictureFile, pdf, "big.pdf")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace amp

@@ -50,9 +50,11 @@ void rebuild(DiagramContext& context) {
   state.diagram_window_open = build_simplified_diagram(context, state.diagram_source) == 0;
 }
 
-}  // namespace
+// Where the window goes for the diagram just drawn: where it opens for the
+// first, where it is for the others.
+enum class Placing { Opening, Kept };
 
-int build_simplified_diagram(DiagramContext& context, Board source) {
+int build_and_place(DiagramContext& context, Board source, Placing placing) {
   AppState& state = context.app.state;
   if (state.diagram_build_running) return 0;
   const BuildRunning running(state.diagram_build_running);
@@ -73,10 +75,20 @@ int build_simplified_diagram(DiagramContext& context, Board source) {
   WindowBox box = context.window.window_box();
   box.width = std::max(state.diagram_drawing.width + 15, kMinimumWindowWidth);
   box.height = state.diagram_drawing.height + state.frame_height_delta + 77;
-  context.window.place_window(fit_window_box(box, context.window.screen_area()));
+  const WindowBox area = context.window.screen_area();
+  context.window.place_window(
+      placing == Placing::Opening
+          ? opening_diagram_box(area, context.window.opening_right(), box.width, box.height)
+          : fit_window_box(box, area));
   context.window.show_diagram(state.diagram_image);
   context.window.show_window();
   return 0;
+}
+
+}  // namespace
+
+int build_simplified_diagram(DiagramContext& context, Board source) {
+  return build_and_place(context, source, Placing::Kept);
 }
 
 void init_diagram_window(DiagramContext& context) {
@@ -84,7 +96,7 @@ void init_diagram_window(DiagramContext& context) {
   state.power_direction = 0;
   state.diagram_symbol_pictures = paint_diagram_symbols();
   context.window.select_direction_item(0);
-  const int refused = build_simplified_diagram(context, state.diagram_source);
+  const int refused = build_and_place(context, state.diagram_source, Placing::Opening);
   state.diagram_window_open = !refused;
   if (!refused) set_caption(context);
 }
@@ -138,23 +150,16 @@ void close_diagram_window(AppState& state) {
   state.diagram_symbol_pictures.clear();
 }
 
-WindowBox fit_window_box(WindowBox wanted, WindowBox area) {
-  wanted.width = std::min(wanted.width, area.width);
-  wanted.height = std::min(wanted.height, area.height);
-  wanted.x = std::clamp(wanted.x, area.x, area.x + area.width - wanted.width);
-  wanted.y = std::clamp(wanted.y, area.y, area.y + area.height - wanted.height);
-  return wanted;
-}
-
 WindowBox diagram_window_area(WindowBox screen, int below, FrameMargins frame) {
-  const int bottom = screen.y + screen.height - frame.bottom;
-  const int top = std::max(screen.y, below) + frame.top;
-  const int free_top = bottom - top >= kDesignHeight ? top : screen.y + frame.top;
-  return {screen.x + frame.left, free_top, screen.width - frame.left - frame.right, bottom - free_top};
+  return area_below(screen, below, frame, kDesignHeight);
 }
 
-WindowBox opening_diagram_box(WindowBox area) {
-  return fit_window_box({area.x + area.width - kDesignWidth, area.y, kDesignWidth, kDesignHeight}, area);
+int diagram_opening_right(WindowBox area, int settings_left, FrameMargins frame) {
+  return right_end_before(area, settings_left, frame, kDesignWidth);
+}
+
+WindowBox opening_diagram_box(WindowBox area, int right, int width, int height) {
+  return fit_window_box({right - width, area.y, width, height}, area);
 }
 
 DiagramWindowGeometry layout_diagram_window(int window_width, int window_height) {

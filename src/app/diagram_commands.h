@@ -8,32 +8,24 @@
 #include <vector>
 
 #include "platform/app_context.h"
+#include "platform/window_places.h"
 
 namespace amp {
 
-// A window's box on the desktop: its client area's left, top, width and height.
-struct WindowBox {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const WindowBox&) const = default;
-};
-
-// The box cut to the area's size and moved into it, so that the whole
-// window, its buttons included, stays on the screen.
-WindowBox fit_window_box(WindowBox wanted, WindowBox area);
-
-// What a window's frame adds on each side of its client area.
-struct FrameMargins {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
 // Where the diagram window's client area may go: the screen's free area
 // `screen` less the frame, and below the main window's tool bar, whose
 // bottom edge is at `below` on the screen (the bar and the board's button on
 // it stay in sight). A screen with too little room below the bar for the
 // window's design height gives its whole free area.
 WindowBox diagram_window_area(WindowBox screen, int below, FrameMargins frame);
-// Where the diagram window opens within that area: at its design size, at
-// the area's top right, clear of the palette at the main window's left.
-WindowBox opening_diagram_box(WindowBox area);
+// The column the window's client area ends at when it opens: left of the
+// main window's settings panel, which begins at `settings_left`, frame and
+// all, where the area has room for the window's design width there.
+int diagram_opening_right(WindowBox area, int settings_left, FrameMargins frame);
+// Where the window opens within the area at `width` x `height`: at the
+// area's top, ending at `right` (and clear of the palette at the main
+// window's left), moved left or cut to stay in the area.
+WindowBox opening_diagram_box(WindowBox area, int right, int width, int height);
 
 // The widget side of the diagram window, as the handlers need it.
 class DiagramWindowControls {
@@ -48,6 +40,8 @@ class DiagramWindowControls {
   // Where the window's client area may go: its screen's area that the
   // desktop's panels leave free, less the window's frame.
   virtual WindowBox screen_area() const = 0;
+  // Where its client area ends as it opens (diagram_opening_right).
+  virtual int opening_right() const = 0;
   virtual void place_window(const WindowBox& box) = 0;
   // Selects a combo-box item without reporting a selection.
   virtual void select_direction_item(int item) = 0;

@@ -5,12 +5,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QToolBar>
 #include <QWidget>
-#include <climits>
 
 #include "app/diagram_commands.h"
 #include "app/diagram_window_names.h"
@@ -34,6 +31,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     setWindowTitle(qui("Diagram", "简化电路图"));
     setAttribute(Qt::WA_DeleteOnClose);
     keep_above_owner(this, app.widgets.main_window);
+    close_on_escape(this);
     view_ = new QScrollArea(this);
     view_->setObjectName(qstr(control_names::kDiagramView));
     view_->setBackgroundRole(QPalette::Base);
@@ -66,7 +64,6 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     bar->setMovable(false);
     add_zoom_box(bar, *zoom_);
     add_zoom_keys(this, *zoom_);
-    place_window(opening_diagram_box(screen_area()));
     relayout();
   }
   ~DiagramWindow() override {
@@ -85,9 +82,13 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     return {client.x(), client.y(), client.width(), client.height()};
   }
   WindowBox screen_area() const override {
-    const QRect area = screen()->availableGeometry();
-    return diagram_window_area({area.x(), area.y(), area.width(), area.height()}, main_tool_bar_bottom(),
-                               frame_margins());
+    const OpeningRoom room = opening_room(this, context_.app.widgets.main_window);
+    return diagram_window_area(room.screen, room.marks.tool_bar_bottom, room.frame);
+  }
+  int opening_right() const override {
+    const OpeningRoom room = opening_room(this, context_.app.widgets.main_window);
+    return diagram_opening_right(diagram_window_area(room.screen, room.marks.tool_bar_bottom, room.frame),
+                                 room.marks.settings_left, room.frame);
   }
   void place_window(const WindowBox& box) override { setGeometry(box.x, box.y, box.width, box.height); }
   void select_direction_item(int item) override {
@@ -119,33 +120,6 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   }
 
  private:
-  static FrameMargins margins_of(const QWidget* window) {
-    const QRect frame = window->frameGeometry(), client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
-  }
-  // The frame around the client area; before the window manager has framed
-  // it, the main window's (the same manager frames both) with room for the
-  // border that a maximised main window goes without, and a title bar's
-  // height when the main window has no frame at all (full screen).
-  FrameMargins frame_margins() const {
-    const FrameMargins own = margins_of(this);
-    if (own.top > 0) return own;
-    const QWidget* main = context_.app.widgets.main_window;
-    FrameMargins guess = main != nullptr ? margins_of(main) : FrameMargins{};
-    if (guess.top <= 0) guess.top = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    constexpr int kBorder = 4;
-    return {guess.left + kBorder, guess.top + kBorder, guess.right + kBorder, guess.bottom + kBorder};
-  }
-  // The screen line the main window's tool bar ends at; none while the main
-  // window is not shown.
-  int main_tool_bar_bottom() const {
-    const QWidget* main = context_.app.widgets.main_window;
-    const auto* bar =
-        main != nullptr ? main->findChild<QToolBar*>(qstr(control_names::kMainToolBar)) : nullptr;
-    if (bar == nullptr || !main->isVisible() || main->isMinimized() || !bar->isVisible()) return INT_MIN;
-    return bar->mapToGlobal(QPoint(0, bar->height())).y();
-  }
   void show_picture(const Picture& picture) {
     picture_->setPixmap(QPixmap::fromImage(picture));
     picture_->resize(picture.size());

@@ -48,8 +48,9 @@ constexpr FileDialogRow kFileDialogs[] = {
      AMP_TEXT("File", "电路手绘文件(*.aip)|*.aip")},
 };
 
-constexpr const char* kExperimentOrLessonFilter =
-    AMP_TEXT("File", "电路实验文件或课堂任务文件(*.aie *.ail)|*.aie;*.ail|");
+// The first type, chosen when the dialog opens, lists every file Open opens.
+constexpr const char* kEveryOpenedFileFilter =
+    AMP_TEXT("File", "电路实验、手绘或课堂任务文件(*.aie *.aip *.ail)|*.aie;*.aip;*.ail|");
 constexpr const char* kAllFilesFilter = AMP_TEXT("File", "所有文件(*.*)|*.*");
 
 void tell(AppContext& context, const std::string& text) {
@@ -277,7 +278,7 @@ void open_circuit_file(AppContext& context, Board board) {
   FileDialogRequest request = dialog_request(board, FileDialogType::Open);
   // The pupil opens a lesson from here as well, and a drawing, which opens on the board.
   if (board == Board::Experiment)
-    request.filter = ui_text("File", kExperimentOrLessonFilter) + request.filter + "|" +
+    request.filter = ui_text("File", kEveryOpenedFileFilter) + request.filter + "|" +
                      ui_text("File", kLessonFileFilter) + "|" +
                      dialog_request(Board::Drawing, FileDialogType::Open).filter + "|" +
                      ui_text("File", kAllFilesFilter);

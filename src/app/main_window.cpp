@@ -72,6 +72,7 @@
 #include "platform/menu_shortcuts.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
+#include "platform/window_places.h"
 #include "view/canvas_zoom.h"
 #include "view/experiment_renderer.h"
 #include "view/instruments/motor_timer.h"

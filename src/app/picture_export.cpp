@@ -54,11 +54,22 @@ void tell(Services& services, const std::string& text) {
   services.message_box(text, MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
 }
 
-// The picture file a path names, or nothing, said in a message, when its
-// format is not one that is written.
-std::optional<PictureFile> writable_picture_file(Services& services, const std::string& path) {
+// The picture file a path names for the drawing, or nothing, said in a
+// message, when its format is not one that is written or is a bitmap too
+// large for the budget.
+std::optional<PictureFile> writable_picture_file(Services& services, const std::string& path,
+                                                 const CanvasDrawing& drawing) {
   std::optional<PictureFile> file = known_picture_file(path);
-  if (!file) tell(services, with_args(ui_text("Message", "不支持的图片格式：%1"), {path}));
+  if (!file) {
+    tell(services, with_args(ui_text("Message", "不支持的图片格式：%1"), {path}));
+  } else if (over_bitmap_budget(*file, drawing.width, drawing.height)) {
+    tell(services, with_args(ui_text("Message",
+                                     "图片太大：%1 × %2 像素，位图最多 %3 像素。\r\n"
+                                     "请保存为 SVG 或 PDF 格式，矢量图形不受大小限制。"),
+                             {std::to_string(drawing.width), std::to_string(drawing.height),
+                              std::to_string(kBitmapPixelBudget)}));
+    file.reset();
+  }
   return file;
 }
 
@@ -87,6 +98,12 @@ std::optional<PictureFile> known_picture_file(const std::string& path) {
   return std::nullopt;
 }
 
+bool over_bitmap_budget(const PictureFile& file, int width, int height) {
+  const WritableFormat* row = find_format(file.format);
+  return (row == nullptr || row->vector == nullptr) &&
+         static_cast<long long>(width) * static_cast<long long>(height) > kBitmapPixelBudget;
+}
+
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format) {
   if (picture.isNull()) return std::nullopt;
   QByteArray bytes;
@@ -100,6 +117,7 @@ std::optional<std::string> picture_file_bytes(const PictureFile& file, const Can
   if (drawing.empty()) return std::nullopt;
   const WritableFormat* row = find_format(file.format);
   if (row != nullptr && row->vector != nullptr) return row->vector(drawing);
+  if (over_bitmap_budget(file, drawing.width, drawing.height)) return std::nullopt;
   ImageCanvas canvas(drawing.width, drawing.height);
   drawing.draw(canvas);
   return encode_picture(canvas.image(), file.format);
@@ -118,7 +136,7 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source) {
 }
 
 bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing) {
-  const std::optional<PictureFile> file = writable_picture_file(services, path);
+  const std::optional<PictureFile> file = writable_picture_file(services, path, drawing);
   if (!file) return false;
   const std::optional<std::string> bytes = picture_bytes_or_tell(services, *file, drawing);
   if (!bytes) return false;
@@ -131,18 +149,19 @@ bool write_picture_file(Services& services, const std::string& path, const Canva
 
 void save_canvas_picture(AppContext& context, PictureSource source) {
   const PictureMode& row = kPictureModes[static_cast<std::size_t>(source) - 1];
+  const CanvasDrawing drawing = source_drawing(context, source);
   std::optional<PictureFile> file;
   for (;;) {
-    // A name of a format that is not written brings the dialog back.
+    // A name of a format that is not written, or of a bitmap too large,
+    // brings the dialog back.
     do {
       const std::optional<std::string> chosen = choose_file(
           context,
           {FileDialogType::Save, ui_text("File", row.title), "bmp", ui_text("File", kPictureFilter)});
       if (!chosen) return;
-      file = writable_picture_file(context.services, *chosen);
+      file = writable_picture_file(context.services, *chosen, drawing);
     } while (!file);
-    const std::optional<std::string> bytes =
-        picture_bytes_or_tell(context.services, *file, source_drawing(context, source));
+    const std::optional<std::string> bytes = picture_bytes_or_tell(context.services, *file, drawing);
     if (!bytes) return;
     // As with the circuit files: the user hears why and may save it elsewhere.
     const WriteOutcome written =

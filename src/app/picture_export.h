@@ -21,11 +21,21 @@ struct PictureFile {
 std::optional<PictureFile> known_picture_file(const std::string& path);
 // What the file dialog offers: the formats written here.
 extern const char* const kPictureFilter;
+// The most pixels a bitmap file is drawn with: 40 million, 160 MB of image
+// (a page at 600 dpi is 35 million) besides what its encoder takes, which a
+// school computer has to spare. A larger bitmap is refused, with the reason
+// and the vector formats, which draw a picture of any size, offered instead.
+inline constexpr long long kBitmapPixelBudget = 40'000'000;
+// Whether the file's format is a bitmap with more pixels than the budget at
+// `width` x `height`.
+bool over_bitmap_budget(const PictureFile& file, int width, int height);
+
 // The encoded bytes; nothing when the picture is null or cannot be encoded.
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format);
 
 // The bytes of the file: a bitmap drawn on an image and encoded, or a vector
-// picture (SVG, PDF); nothing for an empty drawing or one that cannot be encoded.
+// picture (SVG, PDF); nothing for an empty drawing, a bitmap over the budget
+// or one that cannot be encoded.
 std::optional<std::string> picture_file_bytes(const PictureFile& file, const CanvasDrawing& drawing);
 
 // The picture of a source as it is saved and printed: the experiment area
@@ -35,8 +45,8 @@ CanvasDrawing source_drawing(AppContext& context, PictureSource source);
 
 // Writes the drawing into the file `path` in the format its name asks for,
 // as the command line and the windows' save buttons do; false, after telling
-// the user, for a name of no format written here or a picture that could
-// not be encoded or written.
+// the user, for a name of no format written here, a bitmap over the budget or
+// a picture that could not be encoded or written.
 bool write_picture_file(Services& services, const std::string& path, const CanvasDrawing& drawing);
 
 void save_canvas_picture(AppContext& context, PictureSource source);

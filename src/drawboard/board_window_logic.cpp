@@ -27,7 +27,13 @@ void open_drawboard(AppContext& context, const std::string& font_face) {
   choose_drawboard_tool(context, placing(Kind::PowerSource));
 }
 
-int drawboard_window_left(int screen_width) { return screen_width / 2 - kDrawboardWindowWidth / 2 + 50; }
+WindowBox drawboard_opening_box(WindowBox screen, int below, FrameMargins frame, int width, int height) {
+  const WindowBox area = area_below(screen, below, frame, kDrawboardMinimumHeight);
+  const int left = screen.x + screen.width / 2 - kDrawboardWindowWidth / 2 + 50;
+  WindowBox box = fit_window_box({left, area.y, width, height}, area);
+  box.width = width;  // on a screen narrower than the board, it reaches past the right edge
+  return box;
+}
 
 void press_drawboard_tool_control(AppContext& context, BoardTool tool) {
   finish_drawboard_edits(context);

@@ -15,6 +15,7 @@
 #include "drawboard/board_menus.h"
 #include "model/board_tool.h"
 #include "platform/app_context.h"
+#include "platform/window_places.h"
 
 namespace amp {
 
@@ -38,9 +39,13 @@ inline constexpr int kPaletteButtonHeight = 24;
 // panel.
 void open_drawboard(AppContext& context, const std::string& font_face);
 
-// Where the window opens on a screen `screen_width` wide: a little right of
-// the middle, at the top.
-int drawboard_window_left(int screen_width);
+// Where the window's client area opens, `width` x `height`, on the screen's
+// free area `screen`: a little right of the middle, at the top of the room
+// below the main window's tool bar (area_below: `below` is the bar's bottom
+// line), so that the bar and its zoom box stay in sight; moved in, and cut
+// to the room's height, to keep the window, frame and all, on the screen (a
+// screen narrower than the board leaves it its width).
+WindowBox drawboard_opening_box(WindowBox screen, int below, FrameMargins frame, int width, int height);
 
 // A tool radio or the wire label, and palette button `tag`: the wire being
 // drawn ends and the annotation being typed is committed before the tool

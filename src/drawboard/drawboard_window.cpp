@@ -1,12 +1,10 @@
 #include "drawboard/drawboard_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -89,8 +87,6 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
 
   open_drawboard(context_, annotation_font_face());
   setMinimumSize(kDrawboardMinimumWidth, kDrawboardMinimumHeight);
-  if (QScreen* shown_on = QApplication::primaryScreen())
-    move(drawboard_window_left(shown_on->availableGeometry().width()), 0);
   resize(kDrawboardWindowWidth + state_.side_panel_extra, kDrawboardWindowHeight);
   layout()->activate();  // the tool bars and the client area take their places for that size
   relayout();
@@ -99,6 +95,10 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
     layout()->activate();
     relayout();
   }
+  const OpeningRoom room = opening_room(this, context_.widgets.main_window);
+  const WindowBox box =
+      drawboard_opening_box(room.screen, room.marks.tool_bar_bottom, room.frame, width(), height());
+  setGeometry(box.x, box.y, box.width, box.height);
 }
 
 DrawboardWindow::~DrawboardWindow() {

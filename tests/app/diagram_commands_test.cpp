@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
-#include <climits>
 
 #include "app/board_commands.h"
 #include "app/diagram_window.h"
@@ -36,6 +35,7 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
   void set_caption(const std::string& caption) override { captions.push_back(caption); }
   WindowBox window_box() const override { return box; }
   WindowBox screen_area() const override { return area; }
+  int opening_right() const override { return right; }
   void place_window(const WindowBox& placed) override {
     box = placed;
     sizes.push_back({placed.width, placed.height});
@@ -50,6 +50,7 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
   std::vector<std::pair<int, int>> sizes;
   WindowBox box{50, 50, 447, 381};
   WindowBox area{0, 0, 1600, 870};  // a 1600 x 900 screen with a panel
+  int right = 1460;                 // the main window's settings panel 140 from its right
   std::vector<int> items;
   int raised = 0, showings = 0, closings = 0;
 };
@@ -135,58 +136,12 @@ TEST_F(DiagramWindowFixture, WindowKeepsToTheScreen) {
   init_diagram_window(context);
   ASSERT_EQ(window.shown.size(), 1u);
   EXPECT_GT(window.shown[0].width() + 15, window.area.width);  // the diagram itself is not cut
+  EXPECT_EQ(window.box, (WindowBox{0, 0, 1600, 277}));
+  window.box = {-13, 50, 447, 381};
+  refresh_diagram(context);  // built again where it is
   EXPECT_EQ(window.box, (WindowBox{0, 50, 1600, 277}));
   for (const auto& place : layout_diagram_window(window.box.width, window.box.height).places)
     EXPECT_LE(place.x + place.width, window.box.width) << place.control;
-
-  const struct {
-    WindowBox wanted, placed;
-  } cases[] = {
-      {{50, 50, 363, 277}, {50, 50, 363, 277}},      // fits where it is
-      {{1400, 50, 363, 277}, {1237, 50, 363, 277}},  // pushed back from the right edge
-      {{-13, -5, 363, 277}, {0, 0, 363, 277}},       // and from the left and top
-      {{50, 50, 1707, 1000}, {0, 0, 1600, 870}},     // cut to the area
-  };
-  for (const auto& c : cases) EXPECT_EQ(fit_window_box(c.wanted, window.area), c.placed);
-  EXPECT_EQ(fit_window_box({10, 10, 300, 200}, {100, 40, 1500, 830}), (WindowBox{100, 40, 300, 200}));
-}
-
-// The diagram window keeps below the main window's tool bar, frame and
-// all, on any screen with room for it there; it opens at the top right of
-// that room.
-TEST(DiagramWindowPlace, BelowTheMainToolBarWithinTheFreeScreen) {
-  const FrameMargins frame{1, 22, 1, 1};
-  const struct {
-    const char* what;
-    WindowBox screen;
-    int below;
-    WindowBox area, opening;
-  } cases[] = {
-      {"1366 x 768 with a panel, the bar ending at 110",
-       {0, 0, 1366, 740},
-       110,
-       {1, 132, 1364, 607},
-       {918, 132, 447, 381}},
-      {"1280 x 1024, the main window lower",
-       {0, 24, 1280, 1000},
-       300,
-       {1, 322, 1278, 701},
-       {832, 322, 447, 381}},
-      {"no bar in sight", {0, 0, 1366, 740}, INT_MIN, {1, 22, 1364, 717}, {918, 22, 447, 381}},
-      {"the bar's bottom above the screen's free area",
-       {0, 30, 1024, 738},
-       10,
-       {1, 52, 1022, 715},
-       {576, 52, 447, 381}},
-      {"too little room below the bar", {0, 0, 800, 600}, 300, {1, 22, 798, 577}, {352, 22, 447, 381}},
-      {"a screen smaller than the window", {0, 0, 400, 300}, INT_MIN, {1, 22, 398, 277}, {1, 22, 398, 277}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const WindowBox area = diagram_window_area(c.screen, c.below, frame);
-    EXPECT_EQ(area, c.area);
-    EXPECT_EQ(opening_diagram_box(area), c.opening);
-  }
 }
 
 TEST_F(DiagramWindowFixture, RefusalClosesAfterTheHandlerAndTouchesNoControl) {
@@ -332,6 +287,21 @@ TEST(DiagramWindowLifetime, AReplacedBoardClosesItsDiagram) {
   show_diagram_window(context, Board::Experiment);
   ASSERT_EQ(windows_named("简化电路图").size(), 1u);
   EXPECT_FALSE(opened.state.diagram_drawing.empty());
+}
+
+// Esc closes the window from its diagram or its bottom row, as it closes the
+// instrument windows; what it showed goes with it.
+TEST(DiagramWindowLifetime, EscClosesIt) {
+  for (const char* control : {control_names::kDiagramView, control_names::kDiagramRefresh}) {
+    SCOPED_TRACE(control);
+    OpenedDiagram opened;
+    ASSERT_EQ(windows_named("简化电路图").size(), 1u);
+    QTest::keyClick(windows_named("简化电路图")[0]->findChild<QWidget*>(qstr(control)), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(windows_named("简化电路图").empty());
+    EXPECT_FALSE(opened.state.diagram_window_open);
+    EXPECT_TRUE(opened.state.diagram_drawing.empty());
+  }
 }
 
 // Once a gesture has changed the board the diagram shows, the window shows

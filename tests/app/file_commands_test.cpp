@@ -428,6 +428,13 @@ TEST_F(FileFixture, AFileOfTheOtherBoardOpensOnItsOwnBoard) {
   open_circuit_file(context, Board::Experiment);
   EXPECT_TRUE(services.file_dialogs.back().filter.ends_with("|电路手绘文件(*.aip)|*.aip|所有文件(*.*)|*.*"))
       << "the experiment's Open lists drawings and every file";
+  // Its first type, the one shown first, lists every file of the later types.
+  const std::string& chosen = services.file_dialogs.back().filter;
+  const std::vector<std::string_view> filter = split_text(chosen, "|");
+  const std::vector<std::string_view> first = split_text(filter.at(1), ";");
+  for (std::size_t pattern = 3; pattern + 2 < filter.size(); pattern += 2)
+    for (const std::string_view kind : split_text(filter[pattern], ";"))
+      EXPECT_NE(std::find(first.begin(), first.end(), kind), first.end()) << kind;
   EXPECT_TRUE(services.message_boxes.empty()) << services.message_boxes.front().text;
   EXPECT_EQ(build_circuit_text(state, Board::Experiment), experiment);
   ASSERT_NE(context.drawboard, nullptr);

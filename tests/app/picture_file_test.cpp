@@ -190,6 +190,47 @@ TEST_F(PictureFileFixture, ARefusedFormatBringsTheDialogBack) {
   EXPECT_EQ(services.files.size(), 1u);
 }
 
+// A bitmap of more pixels than the budget is refused before anything is
+// drawn (a big diagram's would take gigabytes), with its size and the vector
+// formats in the message: the save dialog comes back, and SVG writes it.
+// The command line's export (write_picture_file) says the same and fails.
+TEST_F(PictureFileFixture, ABitmapOverTheBudgetIsRefusedAndTheVectorsOffered) {
+  const struct {
+    const char* name;
+    int width, height;
+    bool over;
+  } budget[] = {{"a.png", 8000, 5000, false},
+                {"a.png", 8000, 5001, true},
+                {"a.bmp", 72108, 28136, true},
+                {"a.svg", 72108, 28136, false},
+                {"a.pdf", 72108, 28136, false}};
+  for (const auto& c : budget)
+    EXPECT_EQ(over_bitmap_budget(*known_picture_file(c.name), c.width, c.height), c.over)
+        << c.name << " " << c.width << "x" << c.height;
+
+  int drawn = 0;
+  const CanvasDrawing big{72108, 28136, [&drawn](Canvas&) { ++drawn; }};
+  EXPECT_FALSE(picture_file_bytes(*known_picture_file("big.png"), big));
+  EXPECT_EQ(drawn, 0);
+  controls.drawing = big;
+  services.dialog_answers = {"/p/big.png", "/p/big.svg"};
+  services.answers = {MessageAnswer::Ok, MessageAnswer::No};
+  save_canvas_picture(context, PictureSource::Diagram);
+  ASSERT_EQ(services.file_dialogs.size(), 2u);
+  ASSERT_EQ(services.message_boxes.size(), 2u);
+  const std::string refusal = services.message_boxes[0].text;
+  EXPECT_NE(refusal.find("72108 × 28136"), std::string::npos) << refusal;
+  EXPECT_NE(refusal.find("SVG"), std::string::npos) << refusal;
+  EXPECT_EQ(services.files.count("/p/big.png"), 0u);
+  EXPECT_TRUE(read_svg(services.files.at("/p/big.svg")).well_formed);
+  EXPECT_EQ(drawn, 1);
+
+  EXPECT_FALSE(write_picture_file(services, "/p/big.jpg", big));
+  EXPECT_EQ(services.message_boxes.back().text, refusal);
+  EXPECT_EQ(services.files.count("/p/big.jpg"), 0u);
+  EXPECT_EQ(drawn, 1);
+}
+
 // Whatever corner of the board the parts stand in, the exported picture
 // keeps one blank margin on all four sides of them; the tool bar's "实物图"
 // saves that same picture, not the whole canvas the window shows.

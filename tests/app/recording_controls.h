@@ -1,7 +1,8 @@
 #pragma once
 // A main-window double for handler tests: counts what the handlers ask of
-// the widgets and hands out a fixed canvas picture.
+// the widgets and hands out a fixed canvas picture (or drawing).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ class RecordingControls final : public MainWindowControls {
     picture_sources.push_back(source);
     return canvas;
   }
+  CanvasDrawing canvas_drawing(PictureSource source) override {
+    if (!drawing) return MainWindowControls::canvas_drawing(source);
+    picture_sources.push_back(source);
+    return *drawing;
+  }
   void popup_menu(int index) override { popups.push_back(index); }
   void show_about_window() override { ++about_shown; }
   void show_lesson_tasks() override { ++lesson_tasks_shown; }
@@ -43,6 +49,7 @@ class RecordingControls final : public MainWindowControls {
   int about_shown = 0;
   int lesson_tasks_shown = 0;
   Picture canvas;
+  std::optional<CanvasDrawing> drawing;  // handed out in place of `canvas` when set
 };
 
 }  // namespace amp::test_support

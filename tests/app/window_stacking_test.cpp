@@ -194,10 +194,12 @@ TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
   close_drawboard_window(main_window.context());
 }
 
-// The diagram window opens, frame and all, below the main window's tool bar
-// (whose buttons, the board's among them, stay in sight) and within the
-// screen's free area: on this screen's size and on a small laptop's.
-TEST(WindowPlaces, TheDiagramWindowOpensBelowTheMainToolBar) {
+// The diagram window and the drawing board open, frame and all, below the
+// main window's tool bar (whose buttons, the zoom box at its end among them,
+// stay in sight) and within the screen's free area; the diagram window
+// leaves the main window's settings panel in sight: on this screen's size and
+// on a small laptop's.
+TEST(WindowPlaces, TheOwnedWindowsOpenBelowTheMainToolBarBesideTheSettings) {
   RootProperties root;
   REQUIRE_WINDOW_MANAGER(root);
   Desk desk;
@@ -205,19 +207,30 @@ TEST(WindowPlaces, TheDiagramWindowOpensBelowTheMainToolBar) {
   main_window.show_maximised();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main_window, kWindowManagerWait));
   const auto* bar = main_window.findChild<QToolBar*>(qstr(control_names::kMainToolBar));
+  const auto* settings = main_window.findChild<QWidget*>(qstr(control_names::kSideTab));
   ASSERT_NE(bar, nullptr);
+  ASSERT_NE(settings, nullptr);
   const std::vector<QWidget*> owned = test_support::open_owned_windows(main_window);
-  ASSERT_FALSE(owned.empty());
-  QWidget* diagram = owned.front();
-  ASSERT_EQ(diagram->objectName(), qstr(control_names::kDiagramWindow));
-  // Placed once the window manager has framed it.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return diagram->frameGeometry() != diagram->geometry(); }, kWindowManagerWait));
-  const QRect frame = diagram->frameGeometry();
+  ASSERT_GE(owned.size(), 2u);
   const int bar_bottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
-  EXPECT_GE(frame.top(), bar_bottom) << frame.top() << " over the tool bar ending at " << bar_bottom;
-  EXPECT_TRUE(diagram->screen()->availableGeometry().contains(frame))
-      << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  const QRect settings_shown(settings->mapToGlobal(QPoint(0, 0)), settings->size());
+  const QString screen = QStringLiteral("%1x%2")
+                             .arg(main_window.screen()->geometry().width())
+                             .arg(main_window.screen()->geometry().height());
+  for (QWidget* window : {owned[0], owned[1]}) {
+    SCOPED_TRACE(qPrintable(window->objectName() + QStringLiteral(" on ") + screen));
+    // Placed once the window manager has framed it.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, kWindowManagerWait));
+    const QRect frame = window->frameGeometry();
+    EXPECT_GE(frame.top(), bar_bottom) << frame.top() << " over the tool bar ending at " << bar_bottom;
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  }
+  ASSERT_EQ(owned[0]->objectName(), qstr(control_names::kDiagramWindow));
+  const QRect diagram = owned[0]->frameGeometry();
+  EXPECT_FALSE(diagram.intersects(settings_shown))
+      << diagram.right() << " over the settings panel from " << settings_shown.left();
   close_drawboard_window(main_window.context());
 }
 

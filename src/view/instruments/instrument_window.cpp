@@ -1,7 +1,6 @@
 #include "view/instruments/instrument_window.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include "platform/owned_window.h"
 
@@ -11,18 +10,12 @@ InstrumentWindow::InstrumentWindow(const QString& name, QWidget* owner) : QWidge
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(name);
   keep_above_owner(this, owner);
+  close_on_escape(this);
 }
 
 void InstrumentWindow::closeEvent(QCloseEvent* event) {
   forget();
   event->accept();
-}
-
-void InstrumentWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-    close();
-  else
-    QWidget::keyPressEvent(event);
 }
 
 void InstrumentWindow::forget() {

@@ -17,8 +17,6 @@ class InstrumentWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Esc closes the window, the way out where no title bar shows one.
-  void keyPressEvent(QKeyEvent* event) override;
   // Resets the window's state the first time it is called; every derived
   // window calls it from its destructor as well.
   void forget();
