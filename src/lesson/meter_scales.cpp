@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "lesson/lesson_checks.h"
 #include "model/meter_kinds.h"
@@ -95,12 +94,10 @@ std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_vi
                                         MultimeterKind dial) {
   const ComponentRecord* meter = find_part(state, name);
   if (meter != nullptr && meter->kind == Kind::Multimeter) {
-    // Up to the widest range's full scale; the resistance scale runs to infinity.
+    // Up to the highest figure of the widest range.
     ReadingSpan span;
     for (const SelectorPosition& position : kMultimeterSelector)
-      if (position.kind == dial)
-        span.high = dial == MultimeterKind::Resistance ? std::numeric_limits<double>::infinity()
-                                                       : std::max(span.high, position.value);
+      if (position.kind == dial) span.high = std::max(span.high, highest_figure(position));
     return span;
   }
   const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;

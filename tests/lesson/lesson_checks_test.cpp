@@ -214,6 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
                   dial_reading(MultimeterKind::Resistance, 4.9, 5.1), false},
         CheckCase{"ohms_as_the_unzeroed_needle_shows_them", [] { return multimeter_on(6, false, 84.0); },
                   dial_reading(MultimeterKind::Resistance, 6.7, 6.9), true},
+        CheckCase{"ohms_past_the_figures_of_the_x1_range",
+                  [] {
+                    Experiment e = multimeter_on(6, false);
+                    e.named("电阻1").resistance = 1e5;
+                    return e;
+                  },
+                  dial_reading(MultimeterKind::Resistance, 0.9e5, 1.1e5), false},
+        CheckCase{"ohms_on_the_x10k_range",
+                  [] {
+                    Experiment e = multimeter_on(2, false);
+                    e.named("电阻1").resistance = 1e5;
+                    return e;
+                  },
+                  dial_reading(MultimeterKind::Resistance, 0.9e5, 1.1e5), true},
         CheckCase{"ohms_on_a_voltage_range", [] { return multimeter_on(15, false); },
                   dial_reading(MultimeterKind::Resistance, 0.0, 1e6), false},
         CheckCase{"volts_on_the_10_volt_range", [] { return multimeter_on(15, true); },
