@@ -4015,6 +4015,11 @@ Supply</translation>
         <translation>needle past the right end of the scale</translation>
     </message>
     <message>
+        <source>指针在刻度数字以外，无法读数</source>
+        <extracomment>The multimeter&apos;s needle between the ohms scale&apos;s highest figure and its infinity mark.</extracomment>
+        <translation>needle beyond the scale&apos;s figures, not readable</translation>
+    </message>
+    <message>
         <source>指针读数无穷大</source>
         <translation>needle at infinity</translation>
     </message>

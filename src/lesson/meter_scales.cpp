@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "lesson/lesson_checks.h"
 #include "model/meter_kinds.h"
 #include "model/numbers.h"
+#include "model/terminals.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -40,9 +40,18 @@ double range_of(const ComponentRecord& meter, const MeterScale& scale) {
   return scale.reads_voltage ? meter.word14 : meter.word12;
 }
 
+// Whether the meter's needle shows what the computation left in its words: in
+// the solved circuit, or wired at both ends into a circuit that is open
+// (nothing flows through it, nothing lies across it: its words are zero). A
+// meter with a loose end is read by no task.
+bool reads_its_words(const GlobalState& state, const ComponentRecord& meter) {
+  return meter.in_circuit == 1 || both_ends_wired(state.experiment_wires, meter.name);
+}
+
 // The multimeter's reading on a range measuring `dial`, as its needle shows it.
-std::optional<double> dial_reading(const ComponentRecord& multimeter, MultimeterKind dial) {
-  if (multimeter.in_circuit != 1 || dial == MultimeterKind::None) return std::nullopt;
+std::optional<double> dial_reading(const GlobalState& state, const ComponentRecord& multimeter,
+                                   MultimeterKind dial) {
+  if (!reads_its_words(state, multimeter) || dial == MultimeterKind::None) return std::nullopt;
   const DialReading reading = multimeter_dial_reading(multimeter);
   if (reading.kind != dial || reading.place != DialPlace::OnScale || !std::isfinite(reading.value))
     return std::nullopt;
@@ -54,7 +63,8 @@ std::optional<double> dial_reading(const ComponentRecord& multimeter, Multimeter
 std::optional<double> needle_value(const GlobalState& state, std::string_view name) {
   const ComponentRecord* meter = find_part(state, name);
   const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;
-  if (scale == nullptr || meter->in_circuit != 1) return std::nullopt;
+  if (scale == nullptr || !reads_its_words(state, *meter)) return std::nullopt;
+  if (meter->in_circuit != 1) return 0.0;
   const double value = scale->reads_voltage ? meter->voltage : meter->current;
   if (!std::isfinite(value)) return std::nullopt;
   return value;
@@ -62,7 +72,7 @@ std::optional<double> needle_value(const GlobalState& state, std::string_view na
 
 std::optional<double> shown_reading(const GlobalState& state, std::string_view name, MultimeterKind dial) {
   if (const ComponentRecord* part = find_part(state, name); part != nullptr && part->kind == Kind::Multimeter)
-    return dial_reading(*part, dial);
+    return dial_reading(state, *part, dial);
   const std::optional<double> value = needle_value(state, name);
   if (!value) return std::nullopt;
   const ComponentRecord& meter = *find_part(state, name);
@@ -84,12 +94,10 @@ std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_vi
                                         MultimeterKind dial) {
   const ComponentRecord* meter = find_part(state, name);
   if (meter != nullptr && meter->kind == Kind::Multimeter) {
-    // Up to the widest range's full scale; the resistance scale runs to infinity.
+    // Up to the highest figure of the widest range.
     ReadingSpan span;
     for (const SelectorPosition& position : kMultimeterSelector)
-      if (position.kind == dial)
-        span.high = dial == MultimeterKind::Resistance ? std::numeric_limits<double>::infinity()
-                                                       : std::max(span.high, position.value);
+      if (position.kind == dial) span.high = std::max(span.high, highest_figure(position));
     return span;
   }
   const MeterScale* scale = meter != nullptr ? scale_of(*meter) : nullptr;

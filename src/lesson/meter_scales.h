@@ -20,16 +20,17 @@ struct ReadingSpan {
 };
 
 // What the needle of the meter named `name` follows as last computed, in
-// amperes or volts, below zero for a meter wired the wrong way round; nothing
-// for a part that is no needle meter or a meter outside the solved circuit.
+// amperes or volts, below zero for a meter wired the wrong way round, zero
+// for a meter wired at both ends into a circuit that is open; nothing for a
+// part that is no needle meter or a meter with a loose end.
 std::optional<double> needle_value(const GlobalState& state, std::string_view name);
 
 // The reading the meter named `name` shows as last computed: nothing for a
-// part that is no meter, a meter outside the solved circuit, and a reading
+// part that is no meter, a meter with a loose end, and a reading
 // past either end of its scale (a needle pegged at the top, or pressed below
 // zero by a meter wired the wrong way round). The multimeter shows one only
-// on a range measuring `dial` (ohms, volts or amperes); infinite ohms never
-// count.
+// on a range measuring `dial` (ohms, volts or amperes) and within its
+// figures; infinite ohms never count.
 std::optional<double> shown_reading(const GlobalState& state, std::string_view name, MultimeterKind dial);
 
 // The top of the scale the meter named `name` reads on now, in amperes or
@@ -38,7 +39,8 @@ std::optional<double> shown_reading(const GlobalState& state, std::string_view n
 std::optional<double> full_scale(const GlobalState& state, std::string_view name);
 
 // The readings the meter named `name` can show, the multimeter's on its
-// ranges measuring `dial`; nothing for a part that is no meter.
+// ranges measuring `dial` (up to the widest range's highest figure); nothing
+// for a part that is no meter.
 std::optional<ReadingSpan> reading_span(const GlobalState& state, std::string_view name, MultimeterKind dial);
 
 // What a reading of the part named `name` reads as the board stands: for

@@ -52,9 +52,14 @@ DialReading multimeter_dial_reading(const ComponentRecord& multimeter) {
     reading.place = DialPlace::PastRight;
   } else if (position.kind != MultimeterKind::Resistance) {
     reading.value = std::clamp(share, 0.0, 1.0) * position.value;
+  } else if (approx_zero(share)) {
+    reading.value = std::numeric_limits<double>::infinity();
   } else {
-    reading.value = approx_zero(share) ? std::numeric_limits<double>::infinity()
-                                       : position.value * std::max(1.0 / share - 1.0, 0.0);
+    const double ohms = position.value * std::max(1.0 / share - 1.0, 0.0);
+    if (approx_gt(ohms, highest_figure(position)))
+      reading.place = DialPlace::PastFigures;
+    else
+      reading.value = ohms;
   }
   return reading;
 }

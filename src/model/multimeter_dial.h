@@ -34,6 +34,20 @@ inline constexpr std::array<SelectorPosition, 20> kMultimeterSelector{{
     {MultimeterKind::Current, 0.1},        {MultimeterKind::Current, 1.0},
 }};
 
+// The resistance scale as the ×1 range (centre 20 ohm) figures it: a range's
+// multiplier is its centre over this. Its figures run from 0 to the highest;
+// between that and the infinity mark the marks crowd too close to be read.
+inline constexpr double kOhmsTimesOneCentre = 20.0;
+inline constexpr double kOhmsHighestFigure = 200.0;
+
+// The highest reading the range shows by a figure: the full scale of a
+// voltage or current range, a resistance range's highest figure in ohms.
+constexpr double highest_figure(const SelectorPosition& position) {
+  return position.kind == MultimeterKind::Resistance
+             ? position.value * kOhmsHighestFigure / kOhmsTimesOneCentre
+             : position.value;
+}
+
 // The selector position `selector` (1 to 20); any other value measures nothing.
 SelectorPosition multimeter_selector(int selector);
 
@@ -47,15 +61,17 @@ double multimeter_needle_angle(const ComponentRecord& multimeter);
 
 // Where the needle stands against the scale: on it, or past its left end
 // (below zero; on the resistance scale, past infinity) or its right end
-// (past full scale; on the resistance scale, past 0 ohms).
-enum class DialPlace { OnScale, PastLeft, PastRight };
+// (past full scale; on the resistance scale, past 0 ohms), or on the
+// resistance scale between its highest figure and the infinity mark, where
+// it cannot be read either.
+enum class DialPlace { OnScale, PastLeft, PastRight, PastFigures };
 
 // What a pupil reads off the dial on the chosen range.
 struct DialReading {
   MultimeterKind kind = MultimeterKind::None;  // None: the selector measures nothing
   DialPlace place = DialPlace::OnScale;
-  // On the scale: ohms (infinite at the scale's left end), volts or
-  // amperes, the figure the needle points at taken by the range.
+  // On the scale: ohms (infinite on the infinity mark), volts or amperes,
+  // the figure the needle points at taken by the range.
   double value = 0.0;
 };
 DialReading multimeter_dial_reading(const ComponentRecord& multimeter);

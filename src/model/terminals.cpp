@@ -34,4 +34,14 @@ bool terminal_has_wire(const OneBased<WireRecord>& wires, std::string_view eleme
   return false;
 }
 
+bool both_ends_wired(const OneBased<WireRecord>& wires, std::string_view name) {
+  bool up = false, down = false;
+  for (const WireRecord& wire : wires)
+    for (const std::string& end : {wire.end_a, wire.end_b}) {
+      up = up || is_terminal_of(end, name, kMarkUp);
+      down = down || is_terminal_of(end, name, kMarkDown);
+    }
+  return up && down;
+}
+
 }  // namespace amp

@@ -30,6 +30,9 @@ std::string needle_words(const DialReading& reading, const ReadingStyle& style) 
       return ui_text("Reading", "指针偏出刻度左端");
     case DialPlace::PastRight:
       return ui_text("Reading", "指针偏出刻度右端");
+    case DialPlace::PastFigures:
+      //: The multimeter's needle between the ohms scale's highest figure and its infinity mark.
+      return ui_text("Reading", "指针在刻度数字以外，无法读数");
     case DialPlace::OnScale:
       break;
   }

@@ -58,13 +58,7 @@ bool wired_meter(const AppState& state, const ComponentRecord& meter) {
 }
 
 MeterEnds meter_ends(const AppState& state, const ComponentRecord& meter) {
-  bool up = false, down = false;
-  for (const WireRecord& wire : state.experiment_wires)
-    for (const std::string& end : {wire.end_a, wire.end_b}) {
-      up = up || is_terminal_of(end, meter.name, kMarkUp);
-      down = down || is_terminal_of(end, meter.name, kMarkDown);
-    }
-  return up && down ? MeterEnds::BothWired : MeterEnds::NotBothWired;
+  return both_ends_wired(state.experiment_wires, meter.name) ? MeterEnds::BothWired : MeterEnds::NotBothWired;
 }
 
 // The meters' reading texts, in the order of the components, and the multimeter's.

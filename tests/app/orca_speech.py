@@ -388,16 +388,17 @@ ROWS += [
     Row("Page Down lowers it 10 ohms", [key("Next")], ["R3，电阻箱，6欧"]),
     # The needle as a sighted pupil reads it: the ohm-adjust knob left off its
     # mark by the turn onto the range, the rest off the scale's zero, so the
-    # 150 ohms between the probes read otherwise on each range until zeroed.
-    Row("Page Up on the multimeter turns its selector a range on, the needle read on it",
+    # 150 ohms between the probes read otherwise on each range until zeroed;
+    # on the x1 range they stand past the scale's highest figure, 200.
+    Row("Page Up on the multimeter turns its selector a range on, the needle past the figures",
         [focus("多用表1，"), key("Prior")],
-        ["多用表1，多用表，欧姆×1挡，指针读数203.6842105263欧，指针未调零，欧姆调零未调好"], start=MULTIMETER),
+        ["多用表1，多用表，欧姆×1挡，指针在刻度数字以外，无法读数，指针未调零，欧姆调零未调好"], start=MULTIMETER),
     Row("P on the multimeter: its red probe lifted off the resistor, one end open",
         [key("p"), until("红表笔接"), key("Return"), key("End"), key("Return")],
         ["多用表1，多用表，欧姆×1挡，某端空接，指针偏出刻度左端"]),
     Row("P on the multimeter again: the red probe back on the resistor's right post",
         [key("p"), until("红表笔，未接触"), key("Return"), key("Down"), key("Return")],
-        ["欧姆×1挡，指针读数203.6842105263欧"]),
+        ["欧姆×1挡，指针在刻度数字以外，无法读数"]),
     Row("Page Down turns it back a range: the needle read on the x10 scale", [key("Next")],
         ["多用表1，多用表，欧姆×10挡，指针读数180.4347826087欧"]),
     Row("Shift+Home, then Shift+Page Up ten times: the ohm-adjust knob on its mark",

@@ -84,6 +84,7 @@ TEST_F(Descriptions, TheMultimeterSaysWhatItsNeedleShowsOnTheChosenRange) {
       // The knob short of its mark: 8 ohm reads 10 on the ×1 range.
       {6, 225.0, 84.0, 8.0, "指针读数10欧，指针已调零，欧姆调零未调好"},
       {6, 225.0, 90.0, kInfiniteValue, "指针读数无穷大，指针已调零，欧姆调零已调好"},
+      {6, 225.0, 90.0, 1e5, "指针在刻度数字以外，无法读数，指针已调零，欧姆调零已调好"},
       {5, 223.8, 90.0, kInfiniteValue, "指针偏出刻度左端，指针未调零，欧姆调零已调好"},
       {15, 225.0, 84.0, 2.5, "指针读数2.5伏，指针已调零"},
       {16, 225.0, 90.0, 3.0, "指针偏出刻度右端，指针已调零"},

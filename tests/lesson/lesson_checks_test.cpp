@@ -95,6 +95,27 @@ Experiment galvanometer_reversed() {
   return e;
 }
 
+// The lamp and its switch, open, with 理想电流表1 in the loop and 理想电压表1
+// across the lamp: no current and no voltage, the needles on zero.
+Experiment meters_in_an_open_loop() {
+  Experiment e;
+  e.add("电源");
+  e.add("开关");
+  e.add("流表双");
+  e.add("电灯");
+  e.add("压表双");
+  e.wire("电源1∧", "开关1∧");
+  e.wire("开关1∨", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("理想电压表1∧", "电灯1∧");
+  e.wire("理想电压表1∨", "电灯1∨");
+  return e;
+}
+
+// The multimeter on its 10 V range, its probes on 电阻1 alone: nothing across it.
+Experiment multimeter_on_a_dead_resistor() { return multimeter_on(15, false); }
+
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
@@ -193,6 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
                   dial_reading(MultimeterKind::Resistance, 4.9, 5.1), false},
         CheckCase{"ohms_as_the_unzeroed_needle_shows_them", [] { return multimeter_on(6, false, 84.0); },
                   dial_reading(MultimeterKind::Resistance, 6.7, 6.9), true},
+        CheckCase{"ohms_past_the_figures_of_the_x1_range",
+                  [] {
+                    Experiment e = multimeter_on(6, false);
+                    e.named("电阻1").resistance = 1e5;
+                    return e;
+                  },
+                  dial_reading(MultimeterKind::Resistance, 0.9e5, 1.1e5), false},
+        CheckCase{"ohms_on_the_x10k_range",
+                  [] {
+                    Experiment e = multimeter_on(2, false);
+                    e.named("电阻1").resistance = 1e5;
+                    return e;
+                  },
+                  dial_reading(MultimeterKind::Resistance, 0.9e5, 1.1e5), true},
         CheckCase{"ohms_on_a_voltage_range", [] { return multimeter_on(15, false); },
                   dial_reading(MultimeterKind::Resistance, 0.0, 1e6), false},
         CheckCase{"volts_on_the_10_volt_range", [] { return multimeter_on(15, true); },
@@ -201,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                   dial_reading(MultimeterKind::Voltage, 0.0, 500.0), false},
         CheckCase{"the_multimeter_read_without_a_range", [] { return multimeter_on(15, true); },
                   reading("多用表1", 0.0, 500.0), false},
+        // A meter in a circuit that is open reads zero, as its needle stands.
+        CheckCase{"no_current_in_an_open_loop", meters_in_an_open_loop, reading("理想电流表1", 0.0, 0.1), true},
+        CheckCase{"no_voltage_in_an_open_loop", meters_in_an_open_loop, reading("理想电压表1", 0.0, 0.5), true},
+        CheckCase{"zero_is_not_more", meters_in_an_open_loop, reading("理想电流表1", 0.1, 0.2), false},
+        CheckCase{"no_volts_on_the_multimeter", multimeter_on_a_dead_resistor,
+                  dial_reading(MultimeterKind::Voltage, 0.0, 0.1), true},
         CheckCase{"reading_of_no_meter", meters, reading("电阻1", -100.0, 100.0), false},
         CheckCase{"reading_of_an_unwired_meter",
                   [] {
@@ -209,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                     return e;
                   },
                   reading("理想电流表2", -1.0, 1.0), false},
+        CheckCase{"reading_of_a_meter_hanging_by_one_wire",
+                  [] {
+                    Experiment e = meters_in_an_open_loop();
+                    e.state.experiment_wires.erase(e.state.experiment_wires.size());
+                    return e;
+                  },
+                  reading("理想电压表1", -1.0, 1.0), false},
         CheckCase{"one_lamp", [] { return lamp_and_switch(true); }, at_least("电灯", 1), true},
         CheckCase{"two_lamps", [] { return lamp_and_switch(true); }, at_least("电灯", 2), false},
         CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true},

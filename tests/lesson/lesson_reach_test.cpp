@@ -484,12 +484,12 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        locked(true, false, true),
        {ammeter_forward},
        {}},
-      // An open switch leaves the meter outside the solved circuit: it shows no reading.
+      // An open switch leaves the meter outside the solved circuit: its needle stands on zero.
       {"A1 wired backwards, a range from zero",
        [] { return meters_in_series(true); },
        kAllLocked,
        {reading("理想电流表1", 0.0, 3.0)},
-       {0}},
+       {}},
       {"a galvanometer wired backwards, read forwards",
        [] { return meters_in_series(true); },
        kAllLocked,

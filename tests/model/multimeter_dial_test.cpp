@@ -31,6 +31,12 @@ TEST(MultimeterDial, ReadsWhereTheNeedleStands) {
       {"knob short of its mark reads high", 6, 225.0, 72.0, 0.0, DialPlace::OnScale, 5.0},
       {"knob past its mark: joined probes past 0 ohm", 6, 225.0, 91.8, 0.0, DialPlace::PastRight, 0.0},
       {"open probes on the infinity mark", 6, 225.0, 90.0, kInfiniteValue, DialPlace::OnScale, kInf},
+      // Between the highest figure (200 on the x1 scale) and the infinity mark nothing can be read.
+      {"x1: 200 ohm, the highest figure", 6, 225.0, 90.0, 200.0, DialPlace::OnScale, 200.0},
+      {"x1: 250 ohm, past the figures", 6, 225.0, 90.0, 250.0, DialPlace::PastFigures, 0.0},
+      {"x1: 100 kilohm, a hair from infinity", 6, 225.0, 90.0, 1e5, DialPlace::PastFigures, 0.0},
+      {"x10k: the same 100 kilohm", 2, 225.0, 90.0, 1e5, DialPlace::OnScale, 1e5},
+      {"knob short: 190 ohm shows past 200", 6, 225.0, 84.0, 190.0, DialPlace::PastFigures, 0.0},
       {"open probes, rest left of the scale", 6, 223.8, 90.0, kInfiniteValue, DialPlace::PastLeft, 0.0},
       {"rest right of zero, knob short", 6, 226.8, 84.0, 20.0, DialPlace::OnScale,
        20.0 * (90.0 / 43.8 - 1.0)},

@@ -35,7 +35,7 @@ void draw_dial_arc(QPainter& p, double radius) {
 // Ohm scale of the x1 range (centre 20): infinity at the rest, 0 at full scale.
 // 500 gets a mark but no figure: it would run into the infinity sign.
 constexpr std::array<double, 12> kOhmMarks{1e12, 500, 200, 100, 50, 30, 20, 15, 10, 5, 2, 0};
-constexpr std::array<double, 11> kOhmFigures{1e12, 200, 100, 50, 30, 20, 15, 10, 5, 2, 0};
+constexpr std::array<double, 11> kOhmFigures{1e12, kOhmsHighestFigure, 100, 50, 30, 20, 15, 10, 5, 2, 0};
 
 double ohm_angle(double ohms) {
   return dial_angle(kMultimeterFullScale * kOhmsTimesOneCentre / (ohms + kOhmsTimesOneCentre));

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "model/multimeter_dial.h"
 #include "model/records.h"
 
 namespace amp {
@@ -18,10 +19,6 @@ inline constexpr int kMultimeterScrewFrames = 10;
 inline constexpr Point kMultimeterWindowScrewPlace{182, 262};
 inline constexpr Point kMultimeterWindowKnobPlace{117, 384};
 inline constexpr int kMultimeterWindowKnobSize = 186;
-
-// The multimeter's ×1 resistance range has its scale centre at 20 ohm: a
-// range's multiplier is its centre over this.
-inline constexpr double kOhmsTimesOneCentre = 20.0;
 
 enum class MultimeterControl { None, Selector, OhmKnob, ZeroScrew };
 
