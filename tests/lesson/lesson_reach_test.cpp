@@ -25,6 +25,12 @@ LessonCheck one(CheckKind kind, std::string part) { return {kind, std::move(part
 LessonCheck reading(std::string meter, double low, double high) {
   return {CheckKind::Reading, std::move(meter), "", low, high, "", 0};
 }
+// The multimeter reading between `low` and `high` ohms on a resistance range.
+LessonCheck ohms(double low, double high) {
+  LessonCheck check = reading("多用表1", low, high);
+  check.dial = MultimeterKind::Resistance;
+  return check;
+}
 LessonCheck at_least(std::string type_key, int count) {
   return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
 }
@@ -296,6 +302,65 @@ Experiment box_and_lamp() {
   return e;
 }
 
+// 电源1 (6 V) → 开关1 … 开关`n` in a row, nothing else joined between them →
+// 电灯1 (6 V) → back: closing them all lights 电灯1, which never burns.
+Experiment switches_in_series(int n) {
+  Experiment e;
+  e.add("电源");
+  std::string from = "电源1∧";
+  for (int i = 1; i <= n; ++i) {
+    const std::string s = "开关" + std::to_string(i);
+    e.add("开关");
+    e.wire(from, s + "∧");
+    from = s + "∨";
+  }
+  e.add("电灯");
+  e.wire(from, "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  return e;
+}
+
+// The Ohm's-law lesson with 开关2 across 电阻1 and, for `both`, 开关3 beside
+// 开关1: with 电阻1 in, A1 reads 0.1 A to 0.6 A and V1 ten times as many
+// volts; with 电阻1 shorted, V1 reads 0 and A1 0.12 A and more.
+Experiment ohms_law_with_switches(bool both) {
+  Experiment e = ohms_law();
+  e.add("开关");
+  e.wire("开关2∧", "电阻1∧");
+  e.wire("开关2∨", "电阻1∨");
+  if (both) {
+    e.add("开关");
+    e.wire("开关3∧", "开关1∧");
+    e.wire("开关3∨", "开关1∨");
+  }
+  return e;
+}
+
+// 电阻1 (150 Ω) and 电阻2 (300 Ω) lying apart, and a multimeter whose
+// probes touch nothing.
+Experiment two_resistors_and_multimeter() {
+  Experiment e;
+  e.add("电阻");
+  e.add("电阻");
+  e.add("多用表");
+  e.named("电阻1").resistance = 150.0;
+  e.named("电阻2").resistance = 300.0;
+  return e;
+}
+
+// 6 V → 电阻箱1 → 电阻箱2 → 100 Ω → 理想电流表1 → back: 0.3 mA to 60 mA.
+Experiment two_boxes() {
+  Experiment e = in_series_with_resistor("电阻箱", "电阻箱1", 100);
+  e.add("电阻箱");
+  e.state.experiment_wires = {};
+  e.wire("电源1∧", "电阻箱1∧");
+  e.wire("电阻箱1∨", "电阻箱2∧");
+  e.wire("电阻箱2∨", "电阻1∧");
+  e.wire("电阻1∨", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电源1∨");
+  return e;
+}
+
 TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
   const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
   const LessonCheck ammeter_forward = reading("理想电流表1", 0.1, 3.0);
@@ -352,11 +417,7 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
       {"the multimeter reading 140-160 ohm, its knob off its mark, all locked",
        ohmmeter_off_its_mark,
        kAllLocked,
-       {[] {
-         LessonCheck ohms = reading("多用表1", 140.0, 160.0);
-         ohms.dial = MultimeterKind::Resistance;
-         return ohms;
-       }()},
+       {ohms(140.0, 160.0)},
        {}},
       // A binding post added lies apart, and the probes join it to the source.
       {"no binding post, wires locked, at least 1",
@@ -534,6 +595,78 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电流表1", 0.01, 0.02)},
        {0}},
+      // The multimeter's probes go over every pair of posts, on every range of its dial.
+      {"the multimeter reading 1000-1100 ohm, 150 ohm and 300 ohm on the board, all locked",
+       two_resistors_and_multimeter,
+       kAllLocked,
+       {ohms(1000.0, 1100.0)},
+       {0}},
+      {"the multimeter reading 140-160 ohm and 290-310 ohm, on one needle",
+       two_resistors_and_multimeter,
+       kAllLocked,
+       {ohms(140.0, 160.0), ohms(290.0, 310.0)},
+       {},
+       {0, 1}},
+      {"L1 burnt, a multimeter lying apart",
+       multimeter_apart,
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"L1 dark, a multimeter lying apart: its probes short the switch or the source",
+       multimeter_apart,
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {}},
+      // Two boxes, each searched by its ends and halving within the other's.
+      {"6 V, two boxes and 100 Ω, A1 0.29 A to 0.31 A",
+       two_boxes,
+       kAllLocked,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {0}},
+      {"6 V, two boxes and 100 Ω, A1 0.0401 A to 0.0402 A",
+       two_boxes,
+       kAllLocked,
+       {reading("理想电流表1", 0.0401, 0.0402)},
+       {}},
+      // A slider with one half in the circuit, searched as a box is.
+      {"Ohm's law and two switches more, A1 0.05 A to 0.08 A",
+       [] { return ohms_law_with_switches(true); },
+       kAllLocked,
+       {reading("理想电流表1", 0.05, 0.08)},
+       {0}},
+      {"Ohm's law and two switches more, A1 0.29 A to 0.31 A",
+       [] { return ohms_law_with_switches(true); },
+       kAllLocked,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {}},
+      {"Ohm's law and a switch more, V1 at 3 V and A1 at 0.1 A",
+       [] { return ohms_law_with_switches(false); },
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.1, 0.15)},
+       {},
+       {0, 1}},
+      {"Ohm's law and a switch more, V1 at 3 V and A1 at 0.3 A",
+       [] { return ohms_law_with_switches(false); },
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
+       {}},
+      // Switches in a row with nothing joined between them act as one.
+      {"10 switches in series, L1 burnt",
+       [] { return switches_in_series(10); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"12 switches in series, L1 burnt",
+       [] { return switches_in_series(12); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"12 switches in series, L1 lit and S5 open never together",
+       [] { return switches_in_series(12); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1"), one(CheckKind::SwitchOpen, "开关5")},
+       {},
+       {0, 1}},
       // Tasks that all-done needs at once.
       {"S1 closed and S1 open, all locked",
        [] { return lamp_and_switch(true); },
