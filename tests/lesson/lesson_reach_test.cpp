@@ -348,6 +348,36 @@ Experiment two_resistors_and_multimeter() {
   return e;
 }
 
+// 电源1 (6 V, `internal` ohms inside) → 理想电流表1 → 电灯1 → back, and
+// 开关1 → 电灯2 across the source: with 1 Ω inside, A1 reads 0.55 A alone
+// and 0.5 A beside 电灯2.
+Experiment second_lamp_switched_across(double internal) {
+  Experiment e = lamp_beside("开关", "开关1");
+  e.named("电源1").resistance = internal;
+  e.add("流表双");
+  e.state.experiment_wires = {};
+  e.wire("电源1∧", "理想电流表1∧");
+  e.wire("理想电流表1∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("电源1∧", "开关1∧");
+  e.wire("开关1∨", "电灯2∧");
+  e.wire("电灯2∨", "电源1∨");
+  return e;
+}
+
+// 电灯1 across an ideal 电源1, 开关1 across it too: closing it shorts the source.
+Experiment switch_across_source() {
+  Experiment e;
+  e.add("电源");
+  e.add("电灯");
+  e.add("开关");
+  e.wire("电源1∧", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  e.wire("电源1∧", "开关1∧");
+  e.wire("开关1∨", "电源1∨");
+  return e;
+}
+
 // 6 V → 电阻箱1 → 电阻箱2 → 100 Ω → 理想电流表1 → back: 0.3 mA to 60 mA.
 Experiment two_boxes() {
   Experiment e = in_series_with_resistor("电阻箱", "电阻箱1", 100);
@@ -667,6 +697,23 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {one(CheckKind::LampLit, "电灯1"), one(CheckKind::SwitchOpen, "开关5")},
        {},
        {0, 1}},
+      // A source with resistance inside shares its voltage among the sections;
+      // a switch across an ideal source leaves it none.
+      {"a 1 ohm source, a second lamp switched across it, A1 0.45 A to 0.53 A",
+       [] { return second_lamp_switched_across(1.0); },
+       kAllLocked,
+       {reading("理想电流表1", 0.45, 0.53)},
+       {}},
+      {"an ideal source, a second lamp switched across it, A1 0.45 A to 0.53 A",
+       [] { return second_lamp_switched_across(0.0); },
+       kAllLocked,
+       {reading("理想电流表1", 0.45, 0.53)},
+       {0}},
+      {"a switch that shorts an ideal source, L1 dark",
+       switch_across_source,
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {}},
       // Tasks that all-done needs at once.
       {"S1 closed and S1 open, all locked",
        [] { return lamp_and_switch(true); },
