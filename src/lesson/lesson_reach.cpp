@@ -377,11 +377,13 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   const auto is_named = [&](const ComponentRecord& part) {
     return std::ranges::find(named, part.name) != named.end();
   };
-  // The states the hand gives a part, a row of switches thrown together.
+  // The states the hand gives a part. The multimeter's ranges of one kind
+  // leave the circuit as it is: one of each kind a check reads stands for
+  // all of them (check_side reads it on each).
   const auto states_of = [&](const ComponentRecord& part) {
-    const std::set<MultimeterKind> dials = dials_read(checks, part.name);
+    std::set<MultimeterKind> dials = dials_read(checks, part.name);
     return hand_states(part.kind, [&](int s) {
-      return by_computing && (part.kind != Kind::Multimeter || dials.contains(multimeter_selector(s).kind));
+      return by_computing && (part.kind != Kind::Multimeter || dials.erase(multimeter_selector(s).kind) > 0);
     });
   };
   // Switches in a row with nothing else between them act as one: all closed, or not.
@@ -505,13 +507,33 @@ std::optional<double> reading_in_order(const GlobalState& board, const LessonChe
   return dial.value;
 }
 
-Side check_side(const GlobalState& board, const LessonCheck& check) {
+Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   if (check_met(board, check)) return Side::Met;
   const std::optional<double> value =
       check.kind == CheckKind::Reading ? reading_in_order(board, check) : std::nullopt;
   if (!value) return Side::None;
   const std::optional<ReadingSpan> span = reading_span(board, check.part, check.dial);
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
+}
+
+// The check's side, the multimeter read on every range of what the check
+// reads where its selector stands on one: met on any of them, or else on the
+// side every range shows, on its scale or past its end.
+Side check_side(GlobalState& board, const LessonCheck& check) {
+  ComponentRecord* meter = check.kind == CheckKind::Reading ? part_named(board, check.part) : nullptr;
+  if (meter == nullptr || meter->kind != Kind::Multimeter ||
+      multimeter_selector(meter->word4).kind != check.dial)
+    return side_as_shown(board, check);
+  const int selector = meter->word4;
+  std::optional<Side> side;
+  for (int s = 1; s <= static_cast<int>(kMultimeterSelector.size()) && side != Side::Met; ++s)
+    if (multimeter_selector(s).kind == check.dial) {
+      meter->word4 = s;
+      const Side shown = side_as_shown(board, check);
+      if (!side || shown == Side::Met) side = shown;
+    }
+  meter->word4 = selector;
+  return *side;
 }
 
 // For each board tried, which of the checks it missed.
