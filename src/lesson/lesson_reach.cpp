@@ -14,6 +14,7 @@
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_reach_values.h"
 #include "lesson/meter_scales.h"
 #include "lesson/source_sections.h"
 #include "model/component_factory.h"
@@ -338,7 +339,8 @@ struct OpenBoard {
 // What the locks leave open on the board for the checks; nothing where that
 // cannot be tried out.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    std::span<const LessonCheck> checks) {
+                                    std::span<const LessonCheck> checks, ReachSearch search) {
+  const bool follow = search == ReachSearch::FollowingTheCircuit;
   const bool states_only = all_read(checks, Reads::State);
   if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
   const bool by_computing = any_read(checks, Reads::Computed);
@@ -383,12 +385,13 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   const auto states_of = [&](const ComponentRecord& part) {
     std::set<MultimeterKind> dials = dials_read(checks, part.name);
     return hand_states(part.kind, [&](int s) {
-      return by_computing && (part.kind != Kind::Multimeter || dials.erase(multimeter_selector(s).kind) > 0);
+      return by_computing &&
+             (part.kind != Kind::Multimeter || !follow || dials.erase(multimeter_selector(s).kind) > 0);
     });
   };
   // Switches in a row with nothing else between them act as one: all closed, or not.
   const auto in_row = [&](const ComponentRecord& part) {
-    return !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
+    return follow && !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
            part_terminals(part).size() == 2 && hand_open(locks, part.kind, HandSets::State) &&
            open_joins(locks, part.kind).empty() && !change_open(locks, LessonChange::DeletePart);
   };
@@ -420,7 +423,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
         in_rows.contains(part.name))
       continue;
     if (hand_open(locks, part.kind, HandSets::State)) {
-      if (hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
+      if (follow && hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
           may_search()) {
         open.valued.push_back(part.name);
       } else {
@@ -481,11 +484,6 @@ void take_experiment(GlobalState& to, const GlobalState& from) {
   to.multimeter_index = from.multimeter_index;
 }
 
-// Where a check stands on a computed board: met, or for a reading below or
-// above the range it asks (past the scale's end counts as beyond the range
-// on that side); None where it is neither met nor shows a reading.
-enum class Side { None, Below, Met, Above };
-
 // What the check's meter reads, in order along its scale; nothing where it
 // shows no reading. The multimeter's resistance scale runs from infinity at
 // its left end to none at its right.
@@ -540,115 +538,33 @@ Side check_side(GlobalState& board, const LessonCheck& check) {
 using Missed = std::vector<std::vector<bool>>;
 
 // One setting of the axes tried, with the values the hand sets searched
-// along their steps: each board computed from the setting afresh, taken
-// from `budget`, the lamps that burn put in `burnt`. A reading follows each
-// value monotonically (the others held), so the readings over a box of
-// values lie between those at its corners: where the corners all fall on
-// one side of the range, every value does. Between a corner below the range
-// and one above it, halving finds where the reading crosses it, or the two
-// neighbouring steps it falls between.
+// along their steps (lesson_reach_values.h): each board computed from the
+// setting afresh, taken from `budget`, the lamps that burn put in `burnt`.
 class SettingSearch {
  public:
   SettingSearch(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
                 std::set<std::string>& burnt, Missed* missed)
-      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), missed_(missed), board_(open.board) {}
+      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), missed_(missed), board_(open.board) {
+    for (const std::string& part : open.valued)
+      tops_.push_back(value_steps(find_part(open.board, part)->kind));
+  }
 
   // Whether the setting meets every check at once; nothing where it cannot be told.
   std::optional<bool> met(const GlobalState& setting) {
     setting_ = &setting;
     sides_.clear();
-    if (open_.valued.empty()) return met_at_one_of({{}});
-    if (checks_.size() == 1) {
-      std::vector<int> point(open_.valued.size(), 0);
-      const Box box = box_side(point, 0);
-      if (box == Box::Unknown) return std::nullopt;
-      return box == Box::Met;
-    }
-    // Several checks along one value: each is met on one stretch of its
-    // steps, and the checks met together change only where a stretch
-    // begins or ends.
-    std::set<int> starts{0};
-    for (std::size_t c = 0; c < checks_.size(); ++c) {
-      const std::optional<std::pair<int, int>> stretch = met_steps(c);
-      if (!stretch) return std::nullopt;
-      starts.insert(stretch->first);
-      starts.insert(stretch->second + 1);
-    }
+    if (tops_.empty()) return met_at_one_of({{}});
+    const SidesAt sides = [this](const std::vector<int>& point) { return sides_at(point); };
+    if (checks_.size() == 1) return met_between(tops_, sides);
+    const std::optional<std::vector<int>> steps =
+        steps_standing_for_all(tops_.front(), checks_.size(), sides);
+    if (!steps) return std::nullopt;
     std::vector<std::vector<int>> points;
-    for (const int step : starts)
-      if (step >= 0 && step <= top(0)) points.push_back({step});
+    for (const int step : *steps) points.push_back({step});
     return met_at_one_of(points);
   }
 
  private:
-  // What a box of values shows against one check's range: every value on
-  // one side, one met, values either side with none met (a gap), or
-  // nothing told; the first four as a Side.
-  enum class Box { None, Below, Met, Above, Gap, Unknown };
-
-  int top(std::size_t level) const { return value_steps(find_part(open_.board, open_.valued[level])->kind); }
-
-  // The box of the values from `level` on, those before it at `point`.
-  Box box_side(std::vector<int>& point, std::size_t level) {
-    if (level == point.size()) {
-      const std::optional<std::vector<Side>> sides = sides_at(point);
-      return sides ? static_cast<Box>(sides->front()) : Box::Unknown;
-    }
-    point[level] = 0;
-    const Box first = box_side(point, level + 1);
-    point[level] = top(level);
-    const Box last = box_side(point, level + 1);
-    if (first == Box::Met || last == Box::Met) return Box::Met;
-    if (first == last && first != Box::Gap) return first;
-    const auto beside = [](Box b) { return b == Box::Below || b == Box::Above; };
-    if (!beside(first) || !beside(last)) return Box::Unknown;
-    int low = 0, high = top(level);  // the steps whose boxes lie as `first` and `last`
-    while (high - low > 1) {
-      point[level] = low + (high - low) / 2;
-      const Box middle = box_side(point, level + 1);
-      if (middle == Box::Met) return Box::Met;
-      if (middle != first && middle != last) return Box::Unknown;
-      (middle == first ? low : high) = point[level];
-    }
-    return Box::Gap;
-  }
-
-  // The first and last steps of the one value at which check `c` is met
-  // (the first past the last for none); nothing where it cannot be told.
-  std::optional<std::pair<int, int>> met_steps(std::size_t c) {
-    const auto side = [&](int step) -> std::optional<Side> {
-      const std::optional<std::vector<Side>> sides = sides_at({step});
-      return sides ? std::optional((*sides)[c]) : std::nullopt;
-    };
-    // The first step from `low` (on `from`'s side) to `high` (not) off `from`'s side.
-    const auto leaving = [&](int low, int high, Side from) -> std::optional<int> {
-      while (high - low > 1) {
-        const int middle = low + (high - low) / 2;
-        const std::optional<Side> at = side(middle);
-        if (!at) return std::nullopt;
-        (*at == from ? low : high) = middle;
-      }
-      return high;
-    };
-    const std::optional<Side> first = side(0), last = side(top(0));
-    if (!first || !last) return std::nullopt;
-    if (*first == *last) return *first == Side::Met ? std::pair{0, top(0)} : std::pair{1, 0};
-    if (*first == Side::None || *last == Side::None) return std::nullopt;
-    int from = 0, to = top(0);
-    if (*first != Side::Met) {
-      const std::optional<int> step = leaving(0, top(0), *first);
-      if (!step) return std::nullopt;
-      if (side(*step) != Side::Met) return std::pair{1, 0};
-      from = *step;
-    }
-    if (*last != Side::Met) {
-      const std::optional<int> step = leaving(from, top(0), Side::Met);
-      if (!step) return std::nullopt;
-      to = *step - 1;
-    }
-    return std::pair{from, to};
-  }
-
   // Whether one of the points meets every check, the checks each missed
   // put in `missed_`.
   std::optional<bool> met_at_one_of(const std::vector<std::vector<int>>& points) {
@@ -703,6 +619,7 @@ class SettingSearch {
   std::size_t& budget_;
   std::set<std::string>& burnt_;
   Missed* missed_;
+  std::vector<int> tops_;  // the last step of each valued part
   GlobalState board_;
   const GlobalState* setting_ = nullptr;
   std::map<std::vector<int>, std::optional<std::vector<Side>>> sides_;
@@ -741,9 +658,9 @@ std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const Les
 // where that cannot be tried out within `most` boards. The checks each
 // board missed are put in `missed` where it is given.
 std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
-                                      std::span<const LessonCheck> checks, Missed* missed = nullptr,
-                                      std::size_t most = kMostBoardsTried) {
-  std::optional<OpenBoard> open = open_board(state, locks, checks);
+                                      std::span<const LessonCheck> checks, ReachSearch search,
+                                      Missed* missed = nullptr, std::size_t most = kMostBoardsTried) {
+  std::optional<OpenBoard> open = open_board(state, locks, checks, search);
   if (!open) return std::nullopt;
   std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
@@ -767,7 +684,7 @@ std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLock
 // cannot be tried out or the check names a part no longer there (told of
 // apart).
 std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& locks,
-                                  const LessonCheck& check) {
+                                  const LessonCheck& check, ReachSearch search) {
   const std::vector<std::string> named = parts_named(check);
   if (std::ranges::any_of(named,
                           [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
@@ -776,22 +693,22 @@ std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& l
   if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
     return change_open(locks, LessonChange::AddPart) ||
            count_of_kind_on_board(state, check.type_key) >= check.count;
-  return met_on_some_board(state, locks, std::span(&check, 1));
+  return met_on_some_board(state, locks, std::span(&check, 1), search);
 }
 
 }  // namespace
 
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  return met_somewhere(state, locks, check) == false;
+  return met_somewhere(state, locks, check, ReachSearch::FollowingTheCircuit) == false;
 }
 
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks) {
+                       const std::vector<LessonTask>& tasks, ReachSearch search) {
   TasksReach reach;
   // Only tasks each met on some board are tried together.
   std::vector<const LessonTask*> apart;
   for (const LessonTask& task : tasks) {
-    const std::optional<bool> met = met_somewhere(state, locks, task.check);
+    const std::optional<bool> met = met_somewhere(state, locks, task.check, search);
     if (met == false) reach.out_of_reach.push_back(task.text);
     if (met == true) apart.push_back(&task);
   }
@@ -799,7 +716,7 @@ TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
   for (const LessonTask* task : apart) checks.push_back(task->check);
   Missed missed;
   if (checks.size() < 2 ||
-      met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether) != false)
+      met_on_some_board(state, locks, checks, search, &missed, kMostBoardsTriedTogether) != false)
     return reach;
   // Narrowed, the later tasks dropped first, to tasks each of which every
   // board tried needs to miss one of them: no board meets them all, and

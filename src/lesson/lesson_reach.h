@@ -20,9 +20,10 @@
 // - a value the hand sets (a resistance box's, a test bench's, a slider's
 //   with one end of its coil on no wire) is not tried step by step: a
 //   reading follows it monotonically, so each is searched by its ends and
-//   by halving between them, within each setting of the rest and, for
-//   several values, each within the others' search; several tasks along one
-//   value are each met on one stretch of it, found the same way;
+//   by halving between them (lesson_reach_values.h), within each setting of
+//   the rest and, for several values, each within the others' search;
+//   several tasks along one value are each met on one stretch of it, found
+//   the same way;
 // - the multimeter's probes go over the pairs of posts (one terminal of
 //   each net), both ways round where a task reads the multimeter, whose
 //   selector takes every range of what the task reads and otherwise one
@@ -71,7 +72,12 @@ struct TasksReach {
   std::vector<std::string> out_of_reach;
   std::vector<std::string> never_together;
 };
+// How the search goes: following the circuit, or trying every setting of a
+// row of switches, a slider and the multimeter's selector, the plain search
+// the tests hold the other to.
+enum class ReachSearch { FollowingTheCircuit, EverySetting };
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks);
+                       const std::vector<LessonTask>& tasks,
+                       ReachSearch search = ReachSearch::FollowingTheCircuit);
 
 }  // namespace amp

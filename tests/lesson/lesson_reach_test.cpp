@@ -629,5 +629,46 @@ TEST(LessonReach, NamesTheTasksOutOfReachInOrderWhateverTheirOrder) {
   EXPECT_TRUE(tasks_reach(lamps.state, {}, {{"三盏灯", at_least("电灯", 3)}}).out_of_reach.empty());
 }
 
+// Following the circuit says what trying every setting says, on boards
+// small enough to try every setting of: switches in a row, a slider with one
+// half in the circuit, the multimeter's ranges.
+TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
+  Experiment ohmmeter;
+  ohmmeter.add("电阻");
+  ohmmeter.add("多用表");
+  ohmmeter.named("电阻1").resistance = 150.0;
+  LessonCheck volts = reading("多用表1", 1.0, 2.0);
+  volts.dial = MultimeterKind::Voltage;
+  const struct {
+    const char* lesson;
+    Experiment board;
+    std::vector<LessonCheck> tasks;
+  } cases[] = {
+      {"8 switches in a row",
+       switches_in_series(8),
+       {one(CheckKind::LampLit, "电灯1"), one(CheckKind::LampBurnt, "电灯1"),
+        one(CheckKind::LampDark, "电灯1"), one(CheckKind::SwitchOpen, "开关5")}},
+      {"Ohm's law",
+       ohms_law(),
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.1, 0.15),
+        reading("理想电流表1", 0.05, 0.08), reading("理想电压表1", 0.5, 0.8)}},
+      {"Ohm's law and a switch more, each alone",
+       ohms_law_with_switches(false),
+       {reading("理想电流表1", 0.05, 0.08)}},
+      {"a multimeter and 150 ohm",
+       ohmmeter,
+       {ohms(140.0, 160.0), ohms(1000.0, 1100.0), ohms(0.0, 1.0), volts}},
+  };
+  for (const auto& c : cases) {
+    std::vector<LessonTask> tasks;
+    for (const LessonCheck& check : c.tasks) tasks.push_back({std::to_string(tasks.size()), check});
+    const TasksReach following = tasks_reach(c.board.state, kAllLocked, tasks);
+    const TasksReach plain = tasks_reach(c.board.state, kAllLocked, tasks, ReachSearch::EverySetting);
+    EXPECT_EQ(following.out_of_reach, plain.out_of_reach) << c.lesson;
+    EXPECT_EQ(following.never_together, plain.never_together) << c.lesson;
+    EXPECT_FALSE(following.out_of_reach.empty() && following.never_together.empty()) << c.lesson;
+  }
+}
+
 }  // namespace
 }  // namespace amp::test
