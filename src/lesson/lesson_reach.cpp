@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <limits>
+#include <map>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -13,12 +14,15 @@
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_reach_values.h"
 #include "lesson/meter_scales.h"
 #include "lesson/source_sections.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
 #include "model/lesson_changes.h"
 #include "model/meter_kinds.h"
+#include "model/multimeter_dial.h"
+#include "model/needle_geometry.h"
 #include "model/part_families.h"
 #include "model/part_identity.h"
 #include "model/terminals.h"
@@ -52,7 +56,9 @@ struct Option {
   std::string up = {};
   std::string down = {};
 };
-using Axis = std::vector<Option>;
+// What one choice on an axis does: one option, or a row of switches thrown together.
+using Choice = std::vector<Option>;
+using Axis = std::vector<Choice>;
 
 // What a check reads of a board: the named parts' states alone, what the
 // computation leaves in them, how the parts are wired, or how many there are.
@@ -87,6 +93,8 @@ bool any_read(std::span<const LessonCheck> checks, Reads what) {
   return std::ranges::any_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
 }
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 // The range of word 4 of a kind.
 std::optional<WordRange> state_range(Kind kind) {
   for (const WordRange& row : kWordRanges)
@@ -104,15 +112,30 @@ int state_link(Kind kind, int state) {
   return -1;
 }
 
-// The states the hand gives a part: all of them where the computation
-// decides, one of each link where only the wiring counts.
-std::vector<int> hand_states(Kind kind, bool every_state) {
+// The states the hand gives a part: one of each link, and besides those
+// each state `own` keeps (every state where the computation decides).
+template <typename Own>
+std::vector<int> hand_states(Kind kind, Own own) {
   const std::optional<WordRange> range = state_range(kind);
   std::vector<int> states;
   std::set<int> links;
   for (int s = static_cast<int>(range->lo); s <= static_cast<int>(range->hi); ++s)
-    if (every_state || links.insert(state_link(kind, s)).second) states.push_back(s);
+    if (own(s) || links.insert(state_link(kind, s)).second) states.push_back(s);
   return states;
+}
+
+// The steps along which the hand sets a part's value: a box's or a bench's
+// resistance, or a slider's states.
+int value_steps(Kind kind) {
+  if (const int steps = hand_resistance_steps(kind); steps > 0) return steps;
+  const std::optional<WordRange> range = state_range(kind);
+  return static_cast<int>(range->hi - range->lo);
+}
+void set_value_step(ComponentRecord& part, int step) {
+  if (hand_resistance_steps(part.kind) > 0)
+    set_hand_resistance(part, step);
+  else
+    part.word4 = static_cast<int>(state_range(part.kind)->lo) + step;
 }
 
 // The tests by which a change the locks leave open can join a part of
@@ -276,19 +299,48 @@ std::optional<std::set<std::string>> parts_that_matter(const GlobalState& board,
   return matter;
 }
 
+// Whether a check can be searched along a value the hand sets: it reads one
+// meter, which follows the value monotonically, or states alone.
+bool searchable(const LessonCheck& check) {
+  return (check.kind == CheckKind::Reading && check.more_parts.empty()) || reads(check.kind) == Reads::State;
+}
+
+// The kinds of reading the checks ask of the part named `meter`.
+std::set<MultimeterKind> dials_read(std::span<const LessonCheck> checks, const std::string& meter) {
+  std::set<MultimeterKind> dials;
+  for (const LessonCheck& check : checks)
+    if (check.kind == CheckKind::Reading &&
+        (check.part == meter || std::ranges::find(check.more_parts, meter) != check.more_parts.end()))
+      dials.insert(check.dial);
+  return dials;
+}
+
+// Whether a slider's coil has an end on no wire: only the half between the
+// slider and the other end then carries a current, and a reading follows
+// the slider monotonically.
+bool one_half_wired(const GlobalState& board, const ComponentRecord& part) {
+  const std::vector<std::string> ends = part_terminals(part);
+  return std::ranges::any_of(std::array{ends.front(), ends.back()}, [&](const std::string& end) {
+    return std::ranges::none_of(board.experiment_wires,
+                                [&](const WireRecord& w) { return w.end_a == end || w.end_b == end; });
+  });
+}
+
 // The board and what the locks leave a pupil to try on it.
 struct OpenBoard {
   GlobalState board;
   std::vector<Axis> axes;
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
-  std::string valued;                           // the part whose value the hand sets, searched
+  // The parts whose values the hand sets, each searched by its ends and halving.
+  std::vector<std::string> valued;
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
 // What the locks leave open on the board for the checks; nothing where that
 // cannot be tried out.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    std::span<const LessonCheck> checks) {
+                                    std::span<const LessonCheck> checks, ReachSearch search) {
+  const bool follow = search == ReachSearch::FollowingTheCircuit;
   const bool states_only = all_read(checks, Reads::State);
   if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
   const bool by_computing = any_read(checks, Reads::Computed);
@@ -302,51 +354,114 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     if (adding && check.kind == CheckKind::AtLeast)
       add_part(board, find_type_key(current_type_key(check.type_key)));
   if (adding) add_part(board, &kTypeKeys[kind_index(Kind::Multimeter)]);
+  ComponentRecord* multimeter =
+      board.multimeter_index != 0
+          ? &board.experiment_components.at(static_cast<std::size_t>(board.multimeter_index))
+          : nullptr;
+  const bool probes =
+      multimeter != nullptr && !states_only && hand_open(locks, multimeter->kind, HandSets::Probes);
+  // The multimeter is read as the pupil reads it, its needle and its
+  // ohm-adjust knob on their marks.
+  if (multimeter != nullptr && hand_open(locks, multimeter->kind, HandSets::NeedleZero)) {
+    multimeter->word8 = kMultimeterRest;
+    multimeter->resistance = kOhmKnobAdjusted;
+  }
   std::vector<std::string> named;
   for (const LessonCheck& check : checks)
     for (std::string& part : parts_named(check)) named.push_back(std::move(part));
-  open.matter = parts_that_matter(board, locks, checks, named);
+  // Probes that go anywhere join every section's readings to the others'.
+  if (!(probes && by_computing)) open.matter = parts_that_matter(board, locks, checks, named);
   const bool counts_only = all_read(checks, Reads::Count);
   const bool wiring_only = all_read(checks, Reads::Wiring);
+  // A value searched along its steps for one reading, or for several with no other value searched.
+  const bool along_values = by_computing && std::ranges::all_of(checks, searchable);
+  const auto may_search = [&] { return along_values && (checks.size() == 1 || open.valued.empty()); };
+  const auto is_named = [&](const ComponentRecord& part) {
+    return std::ranges::find(named, part.name) != named.end();
+  };
+  // The states the hand gives a part. The multimeter's ranges of one kind
+  // leave the circuit as it is: one of each kind a check reads stands for
+  // all of them (check_side reads it on each).
+  const auto states_of = [&](const ComponentRecord& part) {
+    std::set<MultimeterKind> dials = dials_read(checks, part.name);
+    return hand_states(part.kind, [&](int s) {
+      return by_computing &&
+             (part.kind != Kind::Multimeter || !follow || dials.erase(multimeter_selector(s).kind) > 0);
+    });
+  };
+  // Switches in a row with nothing else between them act as one: all closed, or not.
+  const auto in_row = [&](const ComponentRecord& part) {
+    return follow && !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
+           part_terminals(part).size() == 2 && hand_open(locks, part.kind, HandSets::State) &&
+           open_joins(locks, part.kind).empty() && !change_open(locks, LessonChange::DeletePart);
+  };
+  std::set<std::string> in_rows;
+  for (const std::vector<std::size_t>& row : parts_in_rows(board, in_row)) {
+    Choice closed, opened;
+    for (const std::size_t p : row) {
+      const ComponentRecord& part = board.experiment_components.at(p);
+      in_rows.insert(part.name);
+      const std::vector<int> states = states_of(part);
+      const auto first = [&](bool links) {
+        return std::ranges::find_if(states, [&](int s) { return (state_link(part.kind, s) >= 0) == links; });
+      };
+      if (const auto s = first(true); s != states.end()) closed.push_back({Edit::State, part.name, *s});
+      if (const auto s = first(false); s != states.end()) opened.push_back({Edit::State, part.name, *s});
+    }
+    Axis axis;
+    for (Choice* choice : {&closed, &opened})
+      if (choice->size() == row.size()) axis.push_back(std::move(*choice));
+    if (!axis.empty()) open.axes.push_back(std::move(axis));
+  }
   std::vector<std::string> terminals;
   for (const ComponentRecord& part : board.experiment_components) {
-    const bool is_named = std::ranges::find(named, part.name) != named.end();
     if (part.kind != Kind::Multimeter)
       for (std::string& end : part_terminals(part)) terminals.push_back(std::move(end));
     // A count goes by the wires alone; the named parts count as wired whatever their state.
     // Deleting never joins more parts.
-    if (counts_only || (wiring_only && is_named) || !open.matters(part.name)) continue;
+    if (counts_only || (wiring_only && is_named(part)) || !open.matters(part.name) ||
+        in_rows.contains(part.name))
+      continue;
     if (hand_open(locks, part.kind, HandSets::State)) {
-      Axis axis;
-      for (const int s : hand_states(part.kind, by_computing)) axis.push_back({Edit::State, part.name, s});
-      open.axes.push_back(std::move(axis));
+      if (follow && hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
+          may_search()) {
+        open.valued.push_back(part.name);
+      } else {
+        Axis axis;
+        for (const int s : states_of(part)) axis.push_back({{Edit::State, part.name, s}});
+        open.axes.push_back(std::move(axis));
+      }
     }
     std::vector<LinkTest> joins = open_joins(locks, part.kind);
     if (!joins.empty() && by_computing) {
       // With the values locked only the hand joins a part's posts, by a
-      // value between none and its highest: searched for one reading.
-      const bool one_reading = checks.size() == 1 && checks.front().kind == CheckKind::Reading &&
-                               checks.front().more_parts.empty();
-      if (!one_reading || !open.valued.empty() || !hand_open(locks, part.kind, HandSets::Resistance))
-        return std::nullopt;
-      open.valued = part.name;
+      // value between none and its highest: searched along its steps.
+      if (!may_search() || !hand_open(locks, part.kind, HandSets::Resistance)) return std::nullopt;
+      open.valued.push_back(part.name);
       joins.clear();
     }
-    Axis changes{{Edit::Keep, part.name}};
-    for (const LinkTest test : joins) changes.push_back({Edit::Join, part.name, 0, test});
-    if (!is_named && change_open(locks, LessonChange::DeletePart))
-      changes.push_back({Edit::Delete, part.name});
+    Axis changes{{{Edit::Keep, part.name}}};
+    for (const LinkTest test : joins) changes.push_back({{Edit::Join, part.name, 0, test}});
+    if (!is_named(part) && change_open(locks, LessonChange::DeletePart))
+      changes.push_back({{Edit::Delete, part.name}});
     if (changes.size() > 1) open.axes.push_back(std::move(changes));
   }
-  if (board.multimeter_index != 0 && !states_only &&
-      hand_open(locks, board.experiment_components.at(static_cast<std::size_t>(board.multimeter_index)).kind,
-                HandSets::Probes)) {
-    if (by_computing) return std::nullopt;
-    Axis probes{{Edit::Keep}};
-    for (std::size_t a = 0; a < terminals.size(); ++a)
-      for (std::size_t b = a + 1; b < terminals.size(); ++b)
-        probes.push_back({Edit::Probes, {}, 0, LinkTest::State, terminals[a], terminals[b]});
-    open.axes.push_back(std::move(probes));
+  if (probes) {
+    // The probes on any two posts, both ways round where a check reads the
+    // multimeter, or both on one.
+    const bool read = !dials_read(checks, multimeter->name).empty();
+    const std::vector<std::string> posts = one_terminal_per_net(board, terminals);
+    Axis axis{{{Edit::Keep}}};
+    const auto put = [&](const std::string& up, const std::string& down) {
+      axis.push_back({{Edit::Probes, {}, 0, LinkTest::State, up, down}});
+    };
+    if (!posts.empty()) put(posts.front(), posts.front());
+    for (std::size_t a = 0; a < posts.size(); ++a)
+      for (std::size_t b = a + 1; b < posts.size(); ++b) {
+        put(posts[a], posts[b]);
+        if (read) put(posts[b], posts[a]);
+      }
+    open.axes.push_back(std::move(axis));
   }
   return open;
 }
@@ -369,91 +484,134 @@ void take_experiment(GlobalState& to, const GlobalState& from) {
   to.multimeter_index = from.multimeter_index;
 }
 
-// Where a reading stands on a computed board against the range the check
-// asks: below it, met, or above it (past the scale's end counts as beyond
-// the range on that side); nothing where the meter shows no reading.
-enum class Side { Below, Met, Above };
-std::optional<Side> reading_side(const GlobalState& board, const LessonCheck& check) {
-  const std::optional<double> value = needle_value(board, check.part);
-  if (!value) return std::nullopt;
+// What the check's meter reads, in order along its scale; nothing where it
+// shows no reading. The multimeter's resistance scale runs from infinity at
+// its left end to none at its right.
+std::optional<double> reading_in_order(const GlobalState& board, const LessonCheck& check) {
+  const ComponentRecord* meter = find_part(board, check.part);
+  if (meter == nullptr || meter->kind != Kind::Multimeter) return needle_value(board, check.part);
+  const DialReading dial = multimeter_dial_reading(*meter);
+  if (meter->in_circuit != 1 || dial.kind != check.dial || dial.kind == MultimeterKind::None)
+    return std::nullopt;
+  const double past = dial.kind == MultimeterKind::Resistance ? -kInfinity : kInfinity;
+  switch (dial.place) {
+    case DialPlace::PastLeft:
+      return -past;
+    case DialPlace::PastRight:
+      return past;
+    case DialPlace::OnScale:
+      break;
+  }
+  return dial.value;
+}
+
+Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   if (check_met(board, check)) return Side::Met;
+  const std::optional<double> value =
+      check.kind == CheckKind::Reading ? reading_in_order(board, check) : std::nullopt;
+  if (!value) return Side::None;
   const std::optional<ReadingSpan> span = reading_span(board, check.part, check.dial);
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
+}
+
+// The check's side, the multimeter read on every range of what the check
+// reads where its selector stands on one: met on any of them, or else on the
+// side every range shows, on its scale or past its end.
+Side check_side(GlobalState& board, const LessonCheck& check) {
+  ComponentRecord* meter = check.kind == CheckKind::Reading ? part_named(board, check.part) : nullptr;
+  if (meter == nullptr || meter->kind != Kind::Multimeter ||
+      multimeter_selector(meter->word4).kind != check.dial)
+    return side_as_shown(board, check);
+  const int selector = meter->word4;
+  std::optional<Side> side;
+  for (int s = 1; s <= static_cast<int>(kMultimeterSelector.size()) && side != Side::Met; ++s)
+    if (multimeter_selector(s).kind == check.dial) {
+      meter->word4 = s;
+      const Side shown = side_as_shown(board, check);
+      if (!side || shown == Side::Met) side = shown;
+    }
+  meter->word4 = selector;
+  return *side;
 }
 
 // For each board tried, which of the checks it missed.
 using Missed = std::vector<std::vector<bool>>;
 
-// One setting of the axes tried: its board computed as often as the search
-// of the valued part needs, each time from the setting afresh, the boards
-// taken from `budget` and the lamps that burn put in `burnt`.
+// One setting of the axes tried, with the values the hand sets searched
+// along their steps (lesson_reach_values.h): each board computed from the
+// setting afresh, taken from `budget`, the lamps that burn put in `burnt`.
 class SettingSearch {
  public:
   SettingSearch(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
                 std::set<std::string>& burnt, Missed* missed)
-      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), missed_(missed), board_(open.board) {}
+      : open_(open), checks_(checks), budget_(budget), burnt_(burnt), missed_(missed), board_(open.board) {
+    for (const std::string& part : open.valued)
+      tops_.push_back(value_steps(find_part(open.board, part)->kind));
+  }
 
-  // Whether the setting meets every check; nothing where it cannot be told.
+  // Whether the setting meets every check at once; nothing where it cannot be told.
   std::optional<bool> met(const GlobalState& setting) {
-    const ComponentRecord* valued = open_.valued.empty() ? nullptr : find_part(setting, open_.valued);
-    if (valued == nullptr) {
-      compute(setting, -1);
+    setting_ = &setting;
+    sides_.clear();
+    if (tops_.empty()) return met_at_one_of({{}});
+    const SidesAt sides = [this](const std::vector<int>& point) { return sides_at(point); };
+    if (checks_.size() == 1) return met_between(tops_, sides);
+    const std::optional<std::vector<int>> steps =
+        steps_standing_for_all(tops_.front(), checks_.size(), sides);
+    if (!steps) return std::nullopt;
+    std::vector<std::vector<int>> points;
+    for (const int step : *steps) points.push_back({step});
+    return met_at_one_of(points);
+  }
+
+ private:
+  // Whether one of the points meets every check, the checks each missed
+  // put in `missed_`.
+  std::optional<bool> met_at_one_of(const std::vector<std::vector<int>>& points) {
+    for (const std::vector<int>& point : points) {
+      const std::optional<std::vector<Side>> sides = sides_at(point);
+      if (!sides) return std::nullopt;
       std::vector<bool> missing;
-      for (const LessonCheck& check : checks_) missing.push_back(!check_met(board_, check));
+      for (const Side side : *sides) missing.push_back(side != Side::Met);
       if (std::ranges::none_of(missing, [](bool m) { return m; })) return true;
       if (missed_ != nullptr) missed_->push_back(std::move(missing));
-      return false;
-    }
-    // A reading follows the one value monotonically: past its ends it stays
-    // on one side of the range, between them it crosses the range once. A
-    // lamp that burns at some value breaks the circuit there, and with it
-    // that order: the search is given up.
-    const int steps = hand_resistance_steps(valued->kind);
-    burns_ = false;
-    const std::optional<Side> first = side_at(setting, 0), last = side_at(setting, steps);
-    if (burns_) return std::nullopt;
-    if (first == Side::Met || last == Side::Met) return true;
-    if (!first && !last) return false;
-    if (!first || !last) return std::nullopt;
-    if (*first == *last) return false;
-    int below = 0, above = steps;  // the steps whose sides are *first and *last
-    while (above - below > 1) {
-      const int middle = below + (above - below) / 2;
-      const std::optional<Side> side = side_at(setting, middle);
-      if (!side || burns_) return std::nullopt;
-      if (*side == Side::Met) return true;
-      (*side == *first ? below : above) = middle;
     }
     return false;
   }
 
-  // How many boards one setting may compute.
-  std::size_t boards_per_setting() const {
-    if (open_.valued.empty()) return 1;
-    const int steps = hand_resistance_steps(find_part(open_.board, open_.valued)->kind);
-    return 2 + static_cast<std::size_t>(std::bit_width(static_cast<unsigned>(steps)));
+  // The checks' sides on the setting with the values at `point`, each point
+  // computed once; nothing where the boards ran out or, along a value, a
+  // lamp whole in the setting burns (it breaks the circuit there, and with
+  // it the order the search goes by).
+  std::optional<std::vector<Side>> sides_at(const std::vector<int>& point) {
+    if (const auto known = sides_.find(point); known != sides_.end()) return known->second;
+    std::optional<std::vector<Side>> sides;
+    if (budget_ > 0) {
+      --budget_;
+      take_experiment(board_, *setting_);
+      for (std::size_t v = 0; v < point.size(); ++v)
+        set_value_step(*part_named(board_, open_.valued[v]), point[v]);
+      if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
+      if (!burns() || point.empty()) {
+        sides.emplace();
+        for (const LessonCheck& check : checks_) sides->push_back(check_side(board_, check));
+      }
+    }
+    sides_.emplace(point, sides);
+    return sides;
   }
 
- private:
-  // The setting computed with the valued part at `step` (none for below
-  // zero); true when a lamp whole in the setting burns.
-  bool compute(const GlobalState& setting, int step) {
-    take_experiment(board_, setting);
-    if (step >= 0) set_hand_resistance(*part_named(board_, open_.valued), step);
-    --budget_;
-    if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
+  // Whether a lamp whole in the setting burnt on the board computed; each
+  // lamp burnt that matters is put in `burnt_`.
+  bool burns() {
     bool burns = false;
     for (std::size_t p = 1; p <= board_.experiment_components.size(); ++p) {
       const ComponentRecord& part = board_.experiment_components.at(p);
       if (part_family(part.kind) != PartFamily::Lamp || part.word4 != kLampBurnt) continue;
-      burns = burns || setting.experiment_components.at(p).word4 != kLampBurnt;
+      burns = burns || setting_->experiment_components.at(p).word4 != kLampBurnt;
       if (open_.matters(part.name)) burnt_.insert(part.name);
     }
     return burns;
-  }
-  std::optional<Side> side_at(const GlobalState& setting, int step) {
-    burns_ = compute(setting, step) || burns_;
-    return reading_side(board_, checks_.front());
   }
 
   const OpenBoard& open_;
@@ -461,31 +619,33 @@ class SettingSearch {
   std::size_t& budget_;
   std::set<std::string>& burnt_;
   Missed* missed_;
+  std::vector<int> tops_;  // the last step of each valued part
   GlobalState board_;
-  bool burns_ = false;  // a lamp burnt in the valued part's search
+  const GlobalState* setting_ = nullptr;
+  std::map<std::vector<int>, std::optional<std::vector<Side>>> sides_;
 };
 
 // Whether some board the axes make meets every check; nothing when they
-// make more than `budget` boards, which the boards tried are taken from.
-// Lamps that burn on a board are put in `burnt`, and the checks each board
-// missed in `missed` where it is given.
+// make more settings than `budget` or the search of the values runs past
+// it, the boards tried taken from it. Lamps that burn on a board are put in
+// `burnt`, and the checks each board missed in `missed` where it is given.
 std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
                                       std::size_t& budget, std::set<std::string>& burnt, Missed* missed) {
+  const std::size_t count = boards(open.axes, budget);
+  if (count > budget) return std::nullopt;
   SettingSearch search(open, checks, budget, burnt, missed);
-  const std::size_t count = boards(open.axes, budget / search.boards_per_setting());
-  if (count * search.boards_per_setting() > budget) return std::nullopt;
   GlobalState setting = open.board;
   for (std::size_t number = 0; number < count; ++number) {
     take_experiment(setting, open.board);
     std::vector<const Option*> deletes;
     std::size_t rest = number;
     for (const Axis& axis : open.axes) {
-      const Option& option = axis[rest % axis.size()];
+      for (const Option& option : axis[rest % axis.size()])
+        if (option.edit == Edit::Delete)
+          deletes.push_back(&option);
+        else
+          apply(setting, option);
       rest /= axis.size();
-      if (option.edit == Edit::Delete)
-        deletes.push_back(&option);
-      else
-        apply(setting, option);
     }
     for (const Option* option : deletes) apply(setting, *option);
     const std::optional<bool> met = search.met(setting);
@@ -498,9 +658,9 @@ std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const Les
 // where that cannot be tried out within `most` boards. The checks each
 // board missed are put in `missed` where it is given.
 std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
-                                      std::span<const LessonCheck> checks, Missed* missed = nullptr,
-                                      std::size_t most = kMostBoardsTried) {
-  std::optional<OpenBoard> open = open_board(state, locks, checks);
+                                      std::span<const LessonCheck> checks, ReachSearch search,
+                                      Missed* missed = nullptr, std::size_t most = kMostBoardsTried) {
+  std::optional<OpenBoard> open = open_board(state, locks, checks, search);
   if (!open) return std::nullopt;
   std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
@@ -514,7 +674,7 @@ std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLock
     for (const std::string& lamp : burnt)
       if (tried.insert(lamp).second) {
         more = true;
-        open->axes.push_back({{Edit::Keep, lamp}, {Edit::Burn, lamp}});
+        open->axes.push_back({{{Edit::Keep, lamp}}, {{Edit::Burn, lamp}}});
       }
     if (!more) return false;
   }
@@ -524,7 +684,7 @@ std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLock
 // cannot be tried out or the check names a part no longer there (told of
 // apart).
 std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& locks,
-                                  const LessonCheck& check) {
+                                  const LessonCheck& check, ReachSearch search) {
   const std::vector<std::string> named = parts_named(check);
   if (std::ranges::any_of(named,
                           [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
@@ -533,22 +693,22 @@ std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& l
   if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
     return change_open(locks, LessonChange::AddPart) ||
            count_of_kind_on_board(state, check.type_key) >= check.count;
-  return met_on_some_board(state, locks, std::span(&check, 1));
+  return met_on_some_board(state, locks, std::span(&check, 1), search);
 }
 
 }  // namespace
 
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  return met_somewhere(state, locks, check) == false;
+  return met_somewhere(state, locks, check, ReachSearch::FollowingTheCircuit) == false;
 }
 
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks) {
+                       const std::vector<LessonTask>& tasks, ReachSearch search) {
   TasksReach reach;
   // Only tasks each met on some board are tried together.
   std::vector<const LessonTask*> apart;
   for (const LessonTask& task : tasks) {
-    const std::optional<bool> met = met_somewhere(state, locks, task.check);
+    const std::optional<bool> met = met_somewhere(state, locks, task.check, search);
     if (met == false) reach.out_of_reach.push_back(task.text);
     if (met == true) apart.push_back(&task);
   }
@@ -556,7 +716,7 @@ TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
   for (const LessonTask* task : apart) checks.push_back(task->check);
   Missed missed;
   if (checks.size() < 2 ||
-      met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether) != false)
+      met_on_some_board(state, locks, checks, search, &missed, kMostBoardsTriedTogether) != false)
     return reach;
   // Narrowed, the later tasks dropped first, to tasks each of which every
   // board tried needs to miss one of them: no board meets them all, and

@@ -9,21 +9,37 @@
 // says which states and values join which posts), the parts the pupil may
 // delete, and a lamp that burnt in one setting left burnt in all others. A
 // task is out of reach only when it is met in none of them.
-// Only the parts that can make a difference are tried: a switch check reads
-// its own part alone, and where the source's posts hold their voltage
-// whatever the pupil does (source_sections.h), a task the computation decides
-// reads only the sections of the board its parts lie in. A resistance the hand
-// sets is searched for one reading by its ends and by halving between them:
-// a reading follows one resistance monotonically.
+// Only the parts that can make a difference are tried, and the search
+// follows the circuit rather than every combination of settings:
+// - a switch check reads its own part alone, and where the source's posts
+//   hold their voltage whatever the pupil does (source_sections.h), a task
+//   the computation decides reads only the sections of the board its parts
+//   lie in;
+// - switches in a row with nothing else joined between them carry one
+//   current: the row is tried all closed or all open, as one switch;
+// - a value the hand sets (a resistance box's, a test bench's, a slider's
+//   with one end of its coil on no wire) is not tried step by step: a
+//   reading follows it monotonically, so each is searched by its ends and
+//   by halving between them (lesson_reach_values.h), within each setting of
+//   the rest and, for several values, each within the others' search;
+//   several tasks along one value are each met on one stretch of it, found
+//   the same way;
+// - the multimeter's probes go over the pairs of posts (one terminal of
+//   each net), both ways round where a task reads the multimeter, whose
+//   selector takes every range of what the task reads and otherwise one
+//   position of each link; it is read with its needle and ohm-adjust knob
+//   on their marks, as the pupil sets them.
 //
 // Where that cannot be tried out, the task is taken as within reach, so that
 // a warning never stands where a pupil could meet the task: any wire free
 // (the pupil rewires at will; only a count of parts, with parts locked, is
 // then bounded; a switch check reads no wire), and for the tasks the
-// computation decides (readings, lamps, motors, bells) values free, the
-// multimeter's probes (a meter the pupil can put anywhere), a resistance the
-// hand sets for any task but one reading or along which a lamp burns, or
-// more settings than kMostBoardsTried.
+// computation decides (readings, lamps, motors, bells) values free, a value
+// the hand sets for a task other than readings of one meter and switch
+// states, or for several tasks more than one, a lamp burnt along a value
+// (the order the search goes by breaks there), a reading that falls between
+// two steps of a value within another value's search, or more boards than
+// kMostBoardsTried.
 
 #include <cstddef>
 #include <string>
@@ -34,8 +50,9 @@
 
 namespace amp {
 
-// More boards than this are not tried for one task: a task they leave
-// untried is taken as within reach. Each task has a search of its own, so
+// More boards than this are not tried for one task: settings past it are
+// given up at once, a search of values that runs past it where it does, and
+// a task they leave untried is taken as within reach. Each task has a search of its own, so
 // that what is said of one never follows from the tasks before it.
 inline constexpr std::size_t kMostBoardsTried = 512;
 // The tasks tried all together, each board checking every task, take no
@@ -55,7 +72,12 @@ struct TasksReach {
   std::vector<std::string> out_of_reach;
   std::vector<std::string> never_together;
 };
+// How the search goes: following the circuit, or trying every setting of a
+// row of switches, a slider and the multimeter's selector, the plain search
+// the tests hold the other to.
+enum class ReachSearch { FollowingTheCircuit, EverySetting };
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks);
+                       const std::vector<LessonTask>& tasks,
+                       ReachSearch search = ReachSearch::FollowingTheCircuit);
 
 }  // namespace amp

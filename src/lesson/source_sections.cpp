@@ -1,6 +1,7 @@
 #include "lesson/source_sections.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,16 @@ void join_parts(const WiredEnds& ends, NetForest& wired, NetForest& forest, Join
   }
 }
 
+bool is_probe(std::string_view end) { return end == kProbe1Terminal || end == kProbe2Terminal; }
+
+// The wires' ends numbered and joined into their nets, the wires of the
+// probes too unless `probes` is false.
+void wire_ends(const GlobalState& board, WiredEnds& ends, NetForest& wired, bool probes = true) {
+  for (const WireRecord& w : board.experiment_wires)
+    if (!w.end_a.empty() && !w.end_b.empty() && (probes || (!is_probe(w.end_a) && !is_probe(w.end_b))))
+      wired.join(end_number(board, ends, wired, w.end_a), end_number(board, ends, wired, w.end_b));
+}
+
 }  // namespace
 
 std::optional<std::vector<int>> source_sections(const GlobalState& board,
@@ -61,9 +72,7 @@ std::optional<std::vector<int>> source_sections(const GlobalState& board,
   NetForest wired;
   const int up = end_number(board, ends, wired, kSourceUpTerminal);
   const int down = end_number(board, ends, wired, kSourceDownTerminal);
-  for (const WireRecord& w : board.experiment_wires)
-    if (!w.end_a.empty() && !w.end_b.empty())
-      wired.join(end_number(board, ends, wired, w.end_a), end_number(board, ends, wired, w.end_b));
+  wire_ends(board, ends, wired);
   const int up_net = wired.root(up), down_net = wired.root(down);
   if (up_net == down_net) return std::nullopt;
 
@@ -84,6 +93,46 @@ std::optional<std::vector<int>> source_sections(const GlobalState& board,
   for (int& p : section)
     if (p < 0) p = alone++;
   return section;
+}
+
+std::vector<std::vector<std::size_t>> parts_in_rows(
+    const GlobalState& board, const std::function<bool(const ComponentRecord&)>& in_row) {
+  const OneBased<ComponentRecord>& parts = board.experiment_components;
+  WiredEnds ends;
+  NetForest wired;
+  wire_ends(board, ends, wired);
+  // Each net's ends, by the net's root; a probe's end belongs to no part here.
+  std::map<int, std::vector<std::size_t>> net_parts;
+  for (std::size_t e = 0; e < ends.part.size(); ++e) {
+    const std::size_t part = ends.part[e];
+    const bool probe = part != 0 && parts.at(part).kind == Kind::Multimeter;
+    net_parts[wired.root(static_cast<int>(e))].push_back(probe ? 0 : part);
+  }
+  NetForest rows;
+  rows.reset(parts.size() + 1);
+  for (const auto& [net, on] : net_parts)
+    if (on.size() == 2 && on[0] != 0 && on[1] != 0 && on[0] != on[1] && in_row(parts.at(on[0])) &&
+        in_row(parts.at(on[1])))
+      rows.join(static_cast<int>(on[0]), static_cast<int>(on[1]));
+  std::map<int, std::vector<std::size_t>> by_row;
+  for (std::size_t p = 1; p <= parts.size(); ++p) by_row[rows.root(static_cast<int>(p))].push_back(p);
+  std::vector<std::vector<std::size_t>> found;
+  for (auto& [root, members] : by_row)
+    if (members.size() > 1) found.push_back(std::move(members));
+  return found;
+}
+
+std::vector<std::string> one_terminal_per_net(const GlobalState& board,
+                                              const std::vector<std::string>& terminals) {
+  WiredEnds ends;
+  NetForest wired;
+  for (const std::string& terminal : terminals) end_number(board, ends, wired, terminal);
+  wire_ends(board, ends, wired, false);
+  std::set<int> nets;
+  std::vector<std::string> posts;
+  for (const std::string& terminal : terminals)
+    if (nets.insert(wired.root(ends.number.find(terminal)->second)).second) posts.push_back(terminal);
+  return posts;
 }
 
 }  // namespace amp

@@ -10,7 +10,7 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
-#include "pupil_files.h"
+#include "reach_boards.h"
 
 namespace amp::test {
 namespace {
@@ -25,6 +25,12 @@ LessonCheck one(CheckKind kind, std::string part) { return {kind, std::move(part
 LessonCheck reading(std::string meter, double low, double high) {
   return {CheckKind::Reading, std::move(meter), "", low, high, "", 0};
 }
+// The multimeter reading between `low` and `high` ohms on a resistance range.
+LessonCheck ohms(double low, double high) {
+  LessonCheck check = reading("多用表1", low, high);
+  check.dial = MultimeterKind::Resistance;
+  return check;
+}
 LessonCheck at_least(std::string type_key, int count) {
   return {CheckKind::AtLeast, "", "", 0.0, 0.0, std::move(type_key), count};
 }
@@ -34,22 +40,6 @@ LessonCheck at_least(std::string type_key, int count) {
 Experiment two_lamps(bool spare) {
   Experiment e = lamp_and_switch_and_lamp(2);
   if (spare) e.add("电灯");
-  return e;
-}
-
-// 电灯1 across the source, and beside it a part of `type_key` (its first)
-// in series with 电灯2.
-Experiment lamp_beside(std::string_view type_key, std::string_view part) {
-  Experiment e;
-  e.add("电源");
-  e.add("电灯");
-  e.add(type_key);
-  e.add("电灯");
-  e.wire("电源1∧", "电灯1∧");
-  e.wire("电灯1∨", "电源1∨");
-  e.wire("电源1∧", std::string(part) + "∧");
-  e.wire(std::string(part) + "∨", "电灯2∧");
-  e.wire("电灯2∨", "电源1∨");
   return e;
 }
 
@@ -134,12 +124,6 @@ Experiment voltmeter_across_lamp() {
   return e;
 }
 
-Experiment multimeter_apart() {
-  Experiment e = lamp_and_switch(true);
-  e.add("多用表");
-  return e;
-}
-
 // The multimeter's probes on 电阻1 (150 Ω), on its ×10 range with the
 // ohm-adjust knob 3 degrees short of its mark: it reads about 180 Ω.
 Experiment ohmmeter_off_its_mark() {
@@ -173,34 +157,6 @@ Experiment meters_in_series(bool reversed) {
   e.wire(std::string("理想电流表1") + out, "电灯1∧");
   e.wire("电灯1∨", std::string("理想电流计1") + in);
   e.wire(std::string("理想电流计1") + out, "电源1∨");
-  return e;
-}
-
-// The Ohm's-law lesson as a teacher finishes it: 电源1 (6 V) → 开关1 →
-// 变阻器1 (50 Ω) → 电阻1 (10 Ω) → 理想电流表1 on its 0.6 A post → back,
-// 理想电压表1 across 电阻1 on its 3 V post. The current runs 0.1 A to 0.6 A
-// as the slider goes, and the voltmeter shows 1 V to 3 V of 1 V to 6 V.
-Experiment ohms_law() {
-  Experiment e;
-  e.add("电源");
-  e.add("开关");
-  e.add("变阻器");
-  e.add("电阻");
-  e.add("流表双");
-  e.add("压表双");
-  e.named("变阻器1").word4 = 100;
-  e.named("电阻1").resistance = 10.0;
-  e.named("理想电流表1").word4 = 1;  // the low post
-  e.named("理想电流表1").word12 = 0.6;
-  e.named("理想电压表1").word4 = 1;
-  e.named("理想电压表1").word14 = 3.0;
-  e.wire("电源1∧", "开关1∧");
-  e.wire("开关1∨", "变阻器1左∨");
-  e.wire("变阻器1左∧", "电阻1∧");
-  e.wire("电阻1∨", "理想电流表1∧");
-  e.wire("理想电流表1∨", "电源1∨");
-  e.wire("理想电压表1∧", "电阻1∧");
-  e.wire("理想电压表1∨", "电阻1∨");
   return e;
 }
 
@@ -256,22 +212,6 @@ Experiment lamp_beside_the_second() {
   e.wire("电灯2∨", "电源1∨");
   e.wire("电灯3∧", "电灯2∧");
   e.wire("电灯3∨", "电灯2∨");
-  return e;
-}
-
-// 电源1 (6 V) → `type_key`'s first part (`part`) → 电阻1 (`ohms`) →
-// 理想电流表1 → back: the part's value sets the current, at most 6 V / `ohms`.
-Experiment in_series_with_resistor(std::string_view type_key, std::string_view part, double ohms) {
-  Experiment e;
-  e.add("电源");
-  e.add(type_key);
-  e.add("电阻");
-  e.add("流表双");
-  e.named("电阻1").resistance = ohms;
-  e.wire("电源1∧", std::string(part) + "∧");
-  e.wire(std::string(part) + "∨", "电阻1∧");
-  e.wire("电阻1∨", "理想电流表1∧");
-  e.wire("理想电流表1∨", "电源1∨");
   return e;
 }
 
@@ -352,11 +292,7 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
       {"the multimeter reading 140-160 ohm, its knob off its mark, all locked",
        ohmmeter_off_its_mark,
        kAllLocked,
-       {[] {
-         LessonCheck ohms = reading("多用表1", 140.0, 160.0);
-         ohms.dial = MultimeterKind::Resistance;
-         return ohms;
-       }()},
+       {ohms(140.0, 160.0)},
        {}},
       // A binding post added lies apart, and the probes join it to the source.
       {"no binding post, wires locked, at least 1",
@@ -534,6 +470,95 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电流表1", 0.01, 0.02)},
        {0}},
+      // The multimeter's probes go over every pair of posts, on every range of its dial.
+      {"the multimeter reading 1000-1100 ohm, 150 ohm and 300 ohm on the board, all locked",
+       two_resistors_and_multimeter,
+       kAllLocked,
+       {ohms(1000.0, 1100.0)},
+       {0}},
+      {"the multimeter reading 140-160 ohm and 290-310 ohm, on one needle",
+       two_resistors_and_multimeter,
+       kAllLocked,
+       {ohms(140.0, 160.0), ohms(290.0, 310.0)},
+       {},
+       {0, 1}},
+      {"L1 burnt, a multimeter lying apart",
+       multimeter_apart,
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"L1 dark, a multimeter lying apart: its probes short the switch or the source",
+       multimeter_apart,
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {}},
+      // Two boxes, each searched by its ends and halving within the other's.
+      {"6 V, two boxes and 100 Ω, A1 0.29 A to 0.31 A",
+       two_boxes,
+       kAllLocked,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {0}},
+      {"6 V, two boxes and 100 Ω, A1 0.0401 A to 0.0402 A",
+       two_boxes,
+       kAllLocked,
+       {reading("理想电流表1", 0.0401, 0.0402)},
+       {}},
+      // A slider with one half in the circuit, searched as a box is.
+      {"Ohm's law and two switches more, A1 0.05 A to 0.08 A",
+       [] { return ohms_law_with_switches(true); },
+       kAllLocked,
+       {reading("理想电流表1", 0.05, 0.08)},
+       {0}},
+      {"Ohm's law and two switches more, A1 0.29 A to 0.31 A",
+       [] { return ohms_law_with_switches(true); },
+       kAllLocked,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {}},
+      {"Ohm's law and a switch more, V1 at 3 V and A1 at 0.1 A",
+       [] { return ohms_law_with_switches(false); },
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.1, 0.15)},
+       {},
+       {0, 1}},
+      {"Ohm's law and a switch more, V1 at 3 V and A1 at 0.3 A",
+       [] { return ohms_law_with_switches(false); },
+       kAllLocked,
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
+       {}},
+      // Switches in a row with nothing joined between them act as one.
+      {"10 switches in series, L1 burnt",
+       [] { return switches_in_series(10); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"12 switches in series, L1 burnt",
+       [] { return switches_in_series(12); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      {"12 switches in series, L1 lit and S5 open never together",
+       [] { return switches_in_series(12); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1"), one(CheckKind::SwitchOpen, "开关5")},
+       {},
+       {0, 1}},
+      // A source with resistance inside shares its voltage among the sections;
+      // a switch across an ideal source leaves it none.
+      {"a 1 ohm source, a second lamp switched across it, A1 0.45 A to 0.53 A",
+       [] { return second_lamp_switched_across(1.0); },
+       kAllLocked,
+       {reading("理想电流表1", 0.45, 0.53)},
+       {}},
+      {"an ideal source, a second lamp switched across it, A1 0.45 A to 0.53 A",
+       [] { return second_lamp_switched_across(0.0); },
+       kAllLocked,
+       {reading("理想电流表1", 0.45, 0.53)},
+       {0}},
+      {"a switch that shorts an ideal source, L1 dark",
+       switch_across_source,
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {}},
       // Tasks that all-done needs at once.
       {"S1 closed and S1 open, all locked",
        [] { return lamp_and_switch(true); },
@@ -602,6 +627,47 @@ TEST(LessonReach, NamesTheTasksOutOfReachInOrderWhateverTheirOrder) {
             (std::vector<std::string>{"V1 0.5-0.8", "V1 4-5", "A1 0.05-0.08"}));
   const Experiment lamps = two_lamps(false);
   EXPECT_TRUE(tasks_reach(lamps.state, {}, {{"三盏灯", at_least("电灯", 3)}}).out_of_reach.empty());
+}
+
+// Following the circuit says what trying every setting says, on boards
+// small enough to try every setting of: switches in a row, a slider with one
+// half in the circuit, the multimeter's ranges.
+TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
+  Experiment ohmmeter;
+  ohmmeter.add("电阻");
+  ohmmeter.add("多用表");
+  ohmmeter.named("电阻1").resistance = 150.0;
+  LessonCheck volts = reading("多用表1", 1.0, 2.0);
+  volts.dial = MultimeterKind::Voltage;
+  const struct {
+    const char* lesson;
+    Experiment board;
+    std::vector<LessonCheck> tasks;
+  } cases[] = {
+      {"8 switches in a row",
+       switches_in_series(8),
+       {one(CheckKind::LampLit, "电灯1"), one(CheckKind::LampBurnt, "电灯1"),
+        one(CheckKind::LampDark, "电灯1"), one(CheckKind::SwitchOpen, "开关5")}},
+      {"Ohm's law",
+       ohms_law(),
+       {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.1, 0.15),
+        reading("理想电流表1", 0.05, 0.08), reading("理想电压表1", 0.5, 0.8)}},
+      {"Ohm's law and a switch more, each alone",
+       ohms_law_with_switches(false),
+       {reading("理想电流表1", 0.05, 0.08)}},
+      {"a multimeter and 150 ohm",
+       ohmmeter,
+       {ohms(140.0, 160.0), ohms(1000.0, 1100.0), ohms(0.0, 1.0), volts}},
+  };
+  for (const auto& c : cases) {
+    std::vector<LessonTask> tasks;
+    for (const LessonCheck& check : c.tasks) tasks.push_back({std::to_string(tasks.size()), check});
+    const TasksReach following = tasks_reach(c.board.state, kAllLocked, tasks);
+    const TasksReach plain = tasks_reach(c.board.state, kAllLocked, tasks, ReachSearch::EverySetting);
+    EXPECT_EQ(following.out_of_reach, plain.out_of_reach) << c.lesson;
+    EXPECT_EQ(following.never_together, plain.never_together) << c.lesson;
+    EXPECT_FALSE(following.out_of_reach.empty() && following.never_together.empty()) << c.lesson;
+  }
 }
 
 }  // namespace
