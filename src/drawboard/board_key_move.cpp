@@ -8,6 +8,7 @@
 #include "compute/netlist.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
+#include "model/shown_names.h"
 #include "model/ui_text.h"
 
 namespace amp {
@@ -111,18 +112,19 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
 std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
                                    const OneBased<WireRecord>& wires) {
   const ComponentRecord& s = state.drawing_components.at(i);
+  const std::string title = shown_part_title(s);
   if (!inside_drawing_grid(state, {s.x, s.y}) || !inside_drawing_grid(state, {s.x + kSquare, s.y + kSquare}))
-    return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {s.name});
+    return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
   for (std::size_t j = 1; j <= state.drawing_components.size(); ++j) {
     const ComponentRecord& o = state.drawing_components.at(j);
     if (j != i && std::abs(o.x - s.x) < kSquare && std::abs(o.y - s.y) < kSquare)
-      return with_args(ui_text("BoardKeys", "%1前面是%2，不能再移动。"), {s.name, o.name});
+      return with_args(ui_text("BoardKeys", "%1前面是%2，不能再移动。"), {title, shown_part_title(o)});
   }
-  const auto blocked_by_wire = with_args(ui_text("BoardKeys", "%1前面有导线，不能再移动。"), {s.name});
+  const auto blocked_by_wire = with_args(ui_text("BoardKeys", "%1前面有导线，不能再移动。"), {title});
   for (const WireRecord& wire : wires)
     for (std::size_t k = 1; k <= wire.points.size(); ++k) {
       if (!inside_drawing_grid(state, wire.points.at(k)))
-        return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {s.name});
+        return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
       if (k > 1 && crosses_symbol_square(wire.points.at(k - 1), wire.points.at(k), s)) return blocked_by_wire;
     }
   // An end may come onto a wire only where that wire is already joined to it.
@@ -162,7 +164,8 @@ std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy
   for (std::size_t side = 0; side < kTerminalSideCount && !why; ++side) {
     if (names[side].empty()) continue;
     if (!move_end(state, names[side], terminal_point(x, y, static_cast<TerminalSide>(side)), d))
-      why = with_args(ui_text("BoardKeys", "%1的导线已经最短。"), {state.drawing_components.at(i).name});
+      why = with_args(ui_text("BoardKeys", "%1的导线已经最短。"),
+                      {shown_part_title(state.drawing_components.at(i))});
   }
   if (!why) why = refusal(state, i, state.drawing_wires);
   if (why) {
