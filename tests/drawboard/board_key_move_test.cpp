@@ -16,6 +16,7 @@
 #include "drawboard/board_press.h"
 #include "drawboard_fixture.h"
 #include "model/circuit_text.h"
+#include "support/english_chosen.h"
 
 namespace amp {
 namespace {
@@ -64,20 +65,24 @@ struct Loop : test::BoardBench {
   }
 };
 
+// The refusal names the symbols by the labels drawn on them, in either language.
 TEST(BoardKeyMove, ASymbolStopsBeforeAnotherAndTheJointsStay) {
   Loop board;
   const auto joints = board.joints();
   ASSERT_EQ(joints.size(), 3u);
-  const std::string r1 = board.state.drawing_components.at(2).name,
-                    r2 = board.state.drawing_components.at(3).name;
   for (int k = 0; k < 6; ++k) board.press(Qt::Key_Right, 2);
   ASSERT_EQ(board.state.drawing_components.size(), 3u) << "R2 is still there";
   EXPECT_EQ(board.state.drawing_components.at(3).x, 14);
   EXPECT_EQ(board.state.drawing_components.at(2).x, 12) << "R1 stops where its end meets R2's";
   EXPECT_EQ(board.state.selected_symbol, 2);
-  EXPECT_EQ(board.controls.hint, r1 + "前面是" + r2 + "，不能再移动。");
+  EXPECT_EQ(board.controls.hint, "R1前面是R2，不能再移动。");
   EXPECT_EQ(board.joints(), joints);
   EXPECT_TRUE(board.wires_straight());
+  {
+    test_support::EnglishChosen english;
+    board.press(Qt::Key_Right, 2);
+    EXPECT_EQ(board.controls.hint, "R2 is in the way of R1: it moves no further.");
+  }
 }
 
 // One cell each way and back: the wires bend after the symbol and come back
@@ -122,7 +127,6 @@ TEST(BoardKeyMove, ATAtAnEndStaysJoined) {
 // A wire across the way, or the grid's edge, stops the symbol too.
 TEST(BoardKeyMove, AWireAcrossTheWayOrTheEdgeStopsIt) {
   Loop board;
-  const std::string r1 = board.state.drawing_components.at(2).name;
   // R2's wire round to the source runs along a row below or above the symbols.
   int row = 3;
   for (const Point p : board.state.drawing_wires.at(3).points)
@@ -130,7 +134,7 @@ TEST(BoardKeyMove, AWireAcrossTheWayOrTheEdgeStopsIt) {
   ASSERT_NE(row, 3);
   const bool down = row > 3;
   for (int k = 0; k < 8; ++k) board.press(down ? Qt::Key_Down : Qt::Key_Up, 2);
-  EXPECT_EQ(board.controls.hint, r1 + "前面有导线，不能再移动。");
+  EXPECT_EQ(board.controls.hint, "R1前面有导线，不能再移动。");
   EXPECT_EQ(board.state.drawing_wires.size(), 3u);
   EXPECT_TRUE(board.wires_straight());
   const ComponentRecord& moved = board.state.drawing_components.at(2);
@@ -145,7 +149,7 @@ TEST(BoardKeyMove, AWireAcrossTheWayOrTheEdgeStopsIt) {
     run_board_key(edge.context, edge.commands, *board_key_row(Qt::Key_Left, Qt::NoModifier));
   }
   EXPECT_EQ(edge.state.drawing_components.at(1).x, 0);
-  EXPECT_EQ(edge.controls.hint, edge.state.drawing_components.at(1).name + "已到绘图区边上。");
+  EXPECT_EQ(edge.controls.hint, "R1已到绘图区边上。");
 }
 
 }  // namespace
