@@ -496,6 +496,7 @@ std::optional<double> reading_in_order(const GlobalState& board, const LessonChe
   const double past = dial.kind == MultimeterKind::Resistance ? -kInfinity : kInfinity;
   switch (dial.place) {
     case DialPlace::PastLeft:
+    case DialPlace::PastFigures:  // beyond the highest figure, towards the left end
       return -past;
     case DialPlace::PastRight:
       return past;
