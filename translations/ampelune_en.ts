@@ -3323,6 +3323,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Meter Poles</translation>
     </message>
     <message>
+        <source>打印</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
         <source>显示正负极</source>
         <translation>Show + and −</translation>
     </message>
