@@ -983,8 +983,20 @@
         <translation>Choose the wire&apos;s way</translation>
     </message>
     <message>
-        <source>%1个弯</source>
-        <translation>%1 bends</translation>
+        <source>向左%1格</source>
+        <translation>left %1</translation>
+    </message>
+    <message>
+        <source>向右%1格</source>
+        <translation>right %1</translation>
+    </message>
+    <message>
+        <source>向上%1格</source>
+        <translation>up %1</translation>
+    </message>
+    <message>
+        <source>向下%1格</source>
+        <translation>down %1</translation>
     </message>
     <message>
         <source>跨过%1条导线</source>

@@ -29,16 +29,18 @@ namespace {
 constexpr int kSquare = 2;  // a symbol's square, in cells
 constexpr int kClear = 2;   // cells kept free round a symbol placed by key
 
-// The words of each side's end, in TerminalSide order, and the way out of the square from it.
+// The words of each side's end, in TerminalSide order, the way out of the
+// square from it, and the words of a wire's piece running that way.
 struct SideRow {
   const char* words;
   Point out;
+  const char* run;
 };
 constexpr std::array<SideRow, kTerminalSideCount> kSides{{
-    {AMP_TEXT("BoardKeys", "左端"), {-1, 0}},
-    {AMP_TEXT("BoardKeys", "右端"), {1, 0}},
-    {AMP_TEXT("BoardKeys", "上端"), {0, -1}},
-    {AMP_TEXT("BoardKeys", "下端"), {0, 1}},
+    {AMP_TEXT("BoardKeys", "左端"), {-1, 0}, AMP_TEXT("BoardKeys", "向左%1格")},
+    {AMP_TEXT("BoardKeys", "右端"), {1, 0}, AMP_TEXT("BoardKeys", "向右%1格")},
+    {AMP_TEXT("BoardKeys", "上端"), {0, -1}, AMP_TEXT("BoardKeys", "向上%1格")},
+    {AMP_TEXT("BoardKeys", "下端"), {0, 1}, AMP_TEXT("BoardKeys", "向下%1格")},
 }};
 
 long long distance(Point a, Point b) { return std::llabs(1LL * a.x - b.x) + std::llabs(1LL * a.y - b.y); }
@@ -82,6 +84,14 @@ bool along_a_wire(const AppState& state, Point p, Point q) {
 }
 
 Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)}; }
+
+// The way each piece of a route runs, in order: what the route is like for
+// the user, whatever the pieces' lengths.
+std::vector<Point> run_directions(const std::vector<Point>& route) {
+  std::vector<Point> ways;
+  for (std::size_t k = 1; k < route.size(); ++k) ways.push_back(unit_step(route[k - 1], route[k]));
+  return ways;
+}
 
 // The grid points a wire runs through, from its first point on, piece by
 // piece (a bend ends one piece and starts the next).
@@ -404,21 +414,39 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
   };
   std::stable_sort(found.begin(), found.end(),
                    [&](const BoardRoute& p, const BoardRoute& q) { return rank(p) < rank(q); });
-  // The best of each number of faults and bends: routes that differ for the user.
+  // The best of each way of running first (routes that differ most for the
+  // user), then the next best, which cross or bend elsewhere: the user is
+  // offered a choice even where every route runs the same way.
   std::vector<BoardRoute> offered;
-  for (BoardRoute& route : found) {
-    if (offered.size() == kOfferedRoutes) break;
-    if (!offered.empty() && offered.back().faults() == route.faults() &&
-        offered.back().points.size() == route.points.size())
-      continue;
-    offered.push_back(std::move(route));
+  std::vector<bool> taken(found.size(), false);
+  std::vector<std::vector<Point>> ways;
+  for (std::size_t k = 0; k < found.size() && offered.size() < kOfferedRoutes; ++k) {
+    std::vector<Point> way = run_directions(found[k].points);
+    if (std::find(ways.begin(), ways.end(), way) != ways.end()) continue;
+    ways.push_back(std::move(way));
+    taken[k] = true;
+    offered.push_back(found[k]);
   }
+  for (std::size_t k = 0; k < found.size() && offered.size() < kOfferedRoutes; ++k)
+    if (!taken[k]) offered.push_back(found[k]);
+  std::stable_sort(offered.begin(), offered.end(),
+                   [&](const BoardRoute& p, const BoardRoute& q) { return rank(p) < rank(q); });
   return offered;
 }
 
+bool board_route_asks(const std::vector<BoardRoute>& routes) {
+  return !routes.empty() && routes.front().faults() > 0;
+}
+
 std::string route_words(const BoardRoute& route) {
-  std::vector<std::string> words{
-      with_args(ui_text("BoardKeys", "%1个弯"), {std::to_string(route.points.size() - 2)})};
+  std::vector<std::string> words;
+  for (std::size_t k = 1; k < route.points.size(); ++k) {
+    const Point way = unit_step(route.points[k - 1], route.points[k]);
+    for (const SideRow& side : kSides)
+      if (side.out == way)
+        words.push_back(with_args(ui_text("BoardKeys", side.run),
+                                  {std::to_string(distance(route.points[k - 1], route.points[k]))}));
+  }
   if (route.crossings > 0)
     words.push_back(with_args(ui_text("BoardKeys", "跨过%1条导线"), {std::to_string(route.crossings)}));
   for (const std::string& name : route.labels)

@@ -56,11 +56,15 @@ struct BoardRoute {
 // no wire, over no end nor joint it does not join, and bending nowhere that
 // another wire or an end would catch it; ending on a wire at the point of it
 // reached best. Ranked by what is wrong with them, then by bends and length;
-// one of each number of faults and bends. Empty when none of at most four
-// bends is found.
+// at most five: the best of each way of running (up, right, down...), then
+// the next best. Empty when none of at most four bends is found.
 std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,
                                           const WireChoice& to);
-// A route as a list of them names it: "2个弯，跨过1条导线，压住R1的名称".
+// Whether the user chooses among the routes: when even the best crosses a
+// wire or runs over a name, however few there are.
+bool board_route_asks(const std::vector<BoardRoute>& routes);
+// A route as a list of them names it, by where it runs piece by piece and
+// what is wrong with it: "向上2格，向右4格，向下2格，跨过1条导线，压住R1的名称".
 std::string route_words(const BoardRoute& route);
 
 // Lays the best route with the wire tool's presses, the select tool back
