@@ -1023,6 +1023,10 @@
         <translation>wire, %1 to %2</translation>
     </message>
     <message>
+        <source>接点（%1）</source>
+        <translation>junction (%1)</translation>
+    </message>
+    <message>
         <source>接点，%1</source>
         <translation>junction of %1</translation>
     </message>

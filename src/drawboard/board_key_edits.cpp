@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 #include <tuple>
 
 #include "drawboard/board_key_move.h"
@@ -369,10 +370,42 @@ std::string end_words(const AppState& state, Point p) {
   return joined_texts(ends, ui_text("BoardKeys", "、"));
 }
 
+std::vector<std::string> ends_reached(const AppState& state, Point start, std::size_t skipped) {
+  std::vector<std::string> ends;
+  std::set<std::pair<int, int>> seen{{start.x, start.y}};
+  std::vector<Point> next{start};
+  while (!next.empty()) {
+    const Point p = next.back();
+    next.pop_back();
+    for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w) {
+      const OneBased<Point>& points = state.drawing_wires.at(w).points;
+      if (w == skipped || points.empty()) continue;
+      const Point a = points.at(1), b = points.at(points.size());
+      if (a != p && b != p) continue;
+      const Point far = a == p ? b : a;
+      if (!seen.insert({far.x, far.y}).second) continue;
+      // Where only wires meet, the search goes on through the junction.
+      if (const JunctionNodeRecord* node = junction_node_at(state, far); node && node->terminals.empty())
+        next.push_back(far);
+      else
+        ends.push_back(end_words(state, far));
+    }
+  }
+  return ends;
+}
+
 std::string wire_title(const AppState& state, std::size_t w) {
   const OneBased<Point>& points = state.drawing_wires.at(w).points;
-  return with_args(ui_text("BoardKeys", "导线，%1—%2"),
-                   {end_words(state, points.at(1)), end_words(state, points.at(points.size()))});
+  // A junction of wires alone is told by where its other wires lead, so that
+  // two wires between junctions are told apart.
+  const auto end = [&](Point p) {
+    const JunctionNodeRecord* node = junction_node_at(state, p);
+    if (node == nullptr || !node->terminals.empty()) return end_words(state, p);
+    const std::vector<std::string> ends = ends_reached(state, p, w);
+    if (ends.empty()) return end_words(state, p);
+    return with_args(ui_text("BoardKeys", "接点（%1）"), {joined_texts(ends, ui_text("BoardKeys", "、"))});
+  };
+  return with_args(ui_text("BoardKeys", "导线，%1—%2"), {end(points.at(1)), end(points.at(points.size()))});
 }
 
 std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,

@@ -40,7 +40,11 @@ const JunctionNodeRecord* junction_node_at(const AppState& state, Point p);
 // What meets at a wire's end point: the symbols' ends there ("R1右端、R2左端"),
 // "接点" where only wires meet, "空端" where nothing does.
 std::string end_words(const AppState& state, Point p);
-// "导线，R1右端—G1上端".
+// The symbols' ends the wires from grid point `start` reach, through
+// junctions of wires alone, wire `skipped` left out (0: none).
+std::vector<std::string> ends_reached(const AppState& state, Point start, std::size_t skipped = 0);
+// "导线，R1右端—G1上端"; an end at a junction of wires alone by the ends its
+// other wires reach: "导线，接点（R1右端、R2左端）—G1上端".
 std::string wire_title(const AppState& state, std::size_t w);
 
 // A way for a wire along the grid lines, and what is wrong with it.

@@ -300,5 +300,32 @@ TEST(BoardKeys, WhenEveryRouteCrossesAWireTheUserChoosesAmongSeveral) {
   EXPECT_FALSE(board_route_asks(board_wire_routes(board.state, *right, *lamp)));
 }
 
+// Three lamps in parallel on two rails: the rails' pieces between the T's
+// join junctions alone, and each is told by where the junctions' other wires
+// lead, no two wires alike.
+TEST(BoardKeys, WiresBetweenJunctionsAreToldApart) {
+  test::BoardBench board;
+  for (const auto& [kind, column, row] :
+       {std::tuple{Kind::Lamp, 9, 3}, {Kind::Lamp, 9, 6}, {Kind::Lamp, 9, 9}, {Kind::PowerSource, 5, 13}}) {
+    choose_drawboard_tool(board.context, placing(kind));
+    handle_drawboard_press(board.context, 40 + 30 * column, 41 + 30 * row);
+  }
+  drawboard_select_tool_reset(board.context);
+  lay_board_route(board.context, {{4, 13}, {1, 13}, {1, 3}, {8, 3}});     // the left rail
+  lay_board_route(board.context, {{10, 3}, {12, 3}, {12, 13}, {6, 13}});  // the right rail
+  for (const int row : {6, 9}) {
+    lay_board_route(board.context, {{8, row}, {1, row}});  // onto the rails: T's
+    lay_board_route(board.context, {{10, row}, {12, row}});
+  }
+  ASSERT_EQ(board.state.drawing_wires.size(), 10u);
+  std::vector<std::string> titles;
+  for (std::size_t w = 1; w <= board.state.drawing_wires.size(); ++w)
+    titles.push_back(wire_title(board.state, w));
+  EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), titles.size());
+  for (const char* between : {"导线，接点（电源左端、L3左端）—接点（L1左端、L2左端）",
+                              "导线，接点（L1右端、L2右端）—接点（电源右端、L3右端）"})
+    EXPECT_NE(std::find(titles.begin(), titles.end(), between), titles.end()) << between;
+}
+
 }  // namespace
 }  // namespace amp
