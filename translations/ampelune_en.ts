@@ -967,8 +967,20 @@
         <translation>Choose the wire&apos;s way</translation>
     </message>
     <message>
-        <source>%1个弯</source>
-        <translation>%1 bends</translation>
+        <source>向左%1格</source>
+        <translation>left %1</translation>
+    </message>
+    <message>
+        <source>向右%1格</source>
+        <translation>right %1</translation>
+    </message>
+    <message>
+        <source>向上%1格</source>
+        <translation>up %1</translation>
+    </message>
+    <message>
+        <source>向下%1格</source>
+        <translation>down %1</translation>
     </message>
     <message>
         <source>跨过%1条导线</source>
@@ -993,6 +1005,10 @@
     <message>
         <source>导线，%1—%2</source>
         <translation>wire, %1 to %2</translation>
+    </message>
+    <message>
+        <source>接点（%1）</source>
+        <translation>junction (%1)</translation>
     </message>
     <message>
         <source>接点，%1</source>
@@ -3305,6 +3321,10 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>电表正负极显隐</source>
         <translation>Meter Poles</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print…</translation>
     </message>
     <message>
         <source>显示正负极</source>

@@ -121,7 +121,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 
 <h2>Printing and picture formats</h2>
 <ul>
-<li>Click “Print” on the tool bar (Ctrl+P) to print the experiment's picture: a print preview comes first, the picture is scaled to one sheet of paper, and the footer holds the file name and the date. The “Print” button of the simplified diagram window prints the diagram.</li>
+<li>Click “Print” on the tool bar (Ctrl+P) to print the experiment's picture: a print preview comes first, the picture is scaled to one sheet of paper, and the footer holds the file name and the date. “Print” on the drawing board's tool bar, or “Print…” (Ctrl+P) in the drawing board's “File” menu, prints the drawing. The “Print” button of the simplified diagram window prints the diagram.</li>
 <li>When saving a picture of the experiment, of the drawing or of the diagram, the file's extension chooses the format: .bmp, .jpg and .png are bitmaps, .svg is vector graphics, .pdf is a PDF document; vector graphics and PDF keep lines and text sharp when enlarged.</li>
 </ul>
 

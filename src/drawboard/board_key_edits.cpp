@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 #include <tuple>
 
 #include "drawboard/board_press.h"
@@ -29,16 +30,18 @@ namespace {
 constexpr int kSquare = 2;  // a symbol's square, in cells
 constexpr int kClear = 2;   // cells kept free round a symbol placed by key
 
-// The words of each side's end, in TerminalSide order, and the way out of the square from it.
+// The words of each side's end, in TerminalSide order, the way out of the
+// square from it, and the words of a wire's piece running that way.
 struct SideRow {
   const char* words;
   Point out;
+  const char* run;
 };
 constexpr std::array<SideRow, kTerminalSideCount> kSides{{
-    {AMP_TEXT("BoardKeys", "左端"), {-1, 0}},
-    {AMP_TEXT("BoardKeys", "右端"), {1, 0}},
-    {AMP_TEXT("BoardKeys", "上端"), {0, -1}},
-    {AMP_TEXT("BoardKeys", "下端"), {0, 1}},
+    {AMP_TEXT("BoardKeys", "左端"), {-1, 0}, AMP_TEXT("BoardKeys", "向左%1格")},
+    {AMP_TEXT("BoardKeys", "右端"), {1, 0}, AMP_TEXT("BoardKeys", "向右%1格")},
+    {AMP_TEXT("BoardKeys", "上端"), {0, -1}, AMP_TEXT("BoardKeys", "向上%1格")},
+    {AMP_TEXT("BoardKeys", "下端"), {0, 1}, AMP_TEXT("BoardKeys", "向下%1格")},
 }};
 
 long long distance(Point a, Point b) { return std::llabs(1LL * a.x - b.x) + std::llabs(1LL * a.y - b.y); }
@@ -58,6 +61,14 @@ bool square_is_free(const AppState& state, int x, int y) {
       if (touches_box(wire.points.at(k), wire.points.at(k > 1 ? k - 1 : k), x, y, x + kSquare, y + kSquare))
         return false;
   return true;
+}
+
+// The way each piece of a route runs, in order: what the route is like for
+// the user, whatever the pieces' lengths.
+std::vector<Point> run_directions(const std::vector<Point>& route) {
+  std::vector<Point> ways;
+  for (std::size_t k = 1; k < route.size(); ++k) ways.push_back(unit_step(route[k - 1], route[k]));
+  return ways;
 }
 
 // The grid points a wire runs through, from its first point on, piece by
@@ -307,10 +318,42 @@ std::string end_words(const AppState& state, Point p) {
   return joined_texts(ends, ui_text("BoardKeys", "、"));
 }
 
+std::vector<std::string> ends_reached(const AppState& state, Point start, std::size_t skipped) {
+  std::vector<std::string> ends;
+  std::set<std::pair<int, int>> seen{{start.x, start.y}};
+  std::vector<Point> next{start};
+  while (!next.empty()) {
+    const Point p = next.back();
+    next.pop_back();
+    for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w) {
+      const OneBased<Point>& points = state.drawing_wires.at(w).points;
+      if (w == skipped || points.empty()) continue;
+      const Point a = points.at(1), b = points.at(points.size());
+      if (a != p && b != p) continue;
+      const Point far = a == p ? b : a;
+      if (!seen.insert({far.x, far.y}).second) continue;
+      // Where only wires meet, the search goes on through the junction.
+      if (const JunctionNodeRecord* node = junction_node_at(state, far); node && node->terminals.empty())
+        next.push_back(far);
+      else
+        ends.push_back(end_words(state, far));
+    }
+  }
+  return ends;
+}
+
 std::string wire_title(const AppState& state, std::size_t w) {
   const OneBased<Point>& points = state.drawing_wires.at(w).points;
-  return with_args(ui_text("BoardKeys", "导线，%1—%2"),
-                   {end_words(state, points.at(1)), end_words(state, points.at(points.size()))});
+  // A junction of wires alone is told by where its other wires lead, so that
+  // two wires between junctions are told apart.
+  const auto end = [&](Point p) {
+    const JunctionNodeRecord* node = junction_node_at(state, p);
+    if (node == nullptr || !node->terminals.empty()) return end_words(state, p);
+    const std::vector<std::string> ends = ends_reached(state, p, w);
+    if (ends.empty()) return end_words(state, p);
+    return with_args(ui_text("BoardKeys", "接点（%1）"), {joined_texts(ends, ui_text("BoardKeys", "、"))});
+  };
+  return with_args(ui_text("BoardKeys", "导线，%1—%2"), {end(points.at(1)), end(points.at(points.size()))});
 }
 
 std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,
@@ -352,21 +395,39 @@ std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoic
   };
   std::stable_sort(found.begin(), found.end(),
                    [&](const BoardRoute& p, const BoardRoute& q) { return rank(p) < rank(q); });
-  // The best of each number of faults and bends: routes that differ for the user.
+  // The best of each way of running first (routes that differ most for the
+  // user), then the next best, which cross or bend elsewhere: the user is
+  // offered a choice even where every route runs the same way.
   std::vector<BoardRoute> offered;
-  for (BoardRoute& route : found) {
-    if (offered.size() == kOfferedRoutes) break;
-    if (!offered.empty() && offered.back().faults() == route.faults() &&
-        offered.back().points.size() == route.points.size())
-      continue;
-    offered.push_back(std::move(route));
+  std::vector<bool> taken(found.size(), false);
+  std::vector<std::vector<Point>> ways;
+  for (std::size_t k = 0; k < found.size() && offered.size() < kOfferedRoutes; ++k) {
+    std::vector<Point> way = run_directions(found[k].points);
+    if (std::find(ways.begin(), ways.end(), way) != ways.end()) continue;
+    ways.push_back(std::move(way));
+    taken[k] = true;
+    offered.push_back(found[k]);
   }
+  for (std::size_t k = 0; k < found.size() && offered.size() < kOfferedRoutes; ++k)
+    if (!taken[k]) offered.push_back(found[k]);
+  std::stable_sort(offered.begin(), offered.end(),
+                   [&](const BoardRoute& p, const BoardRoute& q) { return rank(p) < rank(q); });
   return offered;
 }
 
+bool board_route_asks(const std::vector<BoardRoute>& routes) {
+  return !routes.empty() && routes.front().faults() > 0;
+}
+
 std::string route_words(const BoardRoute& route) {
-  std::vector<std::string> words{
-      with_args(ui_text("BoardKeys", "%1个弯"), {std::to_string(route.points.size() - 2)})};
+  std::vector<std::string> words;
+  for (std::size_t k = 1; k < route.points.size(); ++k) {
+    const Point way = unit_step(route.points[k - 1], route.points[k]);
+    for (const SideRow& side : kSides)
+      if (side.out == way)
+        words.push_back(with_args(ui_text("BoardKeys", side.run),
+                                  {std::to_string(distance(route.points[k - 1], route.points[k]))}));
+  }
   if (route.crossings > 0)
     words.push_back(with_args(ui_text("BoardKeys", "跨过%1条导线"), {std::to_string(route.crossings)}));
   for (const std::string& name : route.labels)

@@ -40,7 +40,11 @@ const JunctionNodeRecord* junction_node_at(const AppState& state, Point p);
 // What meets at a wire's end point: the symbols' ends there ("R1右端、R2左端"),
 // "接点" where only wires meet, "空端" where nothing does.
 std::string end_words(const AppState& state, Point p);
-// "导线，R1右端—G1上端".
+// The symbols' ends the wires from grid point `start` reach, through
+// junctions of wires alone, wire `skipped` left out (0: none).
+std::vector<std::string> ends_reached(const AppState& state, Point start, std::size_t skipped = 0);
+// "导线，R1右端—G1上端"; an end at a junction of wires alone by the ends its
+// other wires reach: "导线，接点（R1右端、R2左端）—G1上端".
 std::string wire_title(const AppState& state, std::size_t w);
 
 // A way for a wire along the grid lines, and what is wrong with it.
@@ -56,11 +60,15 @@ struct BoardRoute {
 // no wire, over no end nor joint it does not join, and bending nowhere that
 // another wire or an end would catch it; ending on a wire at the point of it
 // reached best. Ranked by what is wrong with them, then by bends and length;
-// one of each number of faults and bends. Empty when none of at most four
-// bends is found.
+// at most five: the best of each way of running (up, right, down...), then
+// the next best. Empty when none of at most four bends is found.
 std::vector<BoardRoute> board_wire_routes(const AppState& state, const WireChoice& from,
                                           const WireChoice& to);
-// A route as a list of them names it: "2个弯，跨过1条导线，压住R1的名称".
+// Whether the user chooses among the routes: when even the best crosses a
+// wire or runs over a name, however few there are.
+bool board_route_asks(const std::vector<BoardRoute>& routes);
+// A route as a list of them names it, by where it runs piece by piece and
+// what is wrong with it: "向上2格，向右4格，向下2格，跨过1条导线，压住R1的名称".
 std::string route_words(const BoardRoute& route);
 
 // Lays the best route with the wire tool's presses, the select tool back

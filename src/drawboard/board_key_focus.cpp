@@ -1,7 +1,6 @@
 #include "drawboard/board_key_focus.h"
 
 #include <algorithm>
-#include <set>
 #include <tuple>
 
 #include "drawboard/board_key_edits.h"
@@ -19,30 +18,6 @@ std::size_t junction_at(const AppState& state, Point p) {
     if (state.drawing_junction_nodes.at(n).point == p && state.drawing_junction_nodes.at(n).dot == 1)
       return n;
   return 0;
-}
-
-// The symbols' ends the wires from the junction at `start` reach, through other junctions.
-std::vector<std::string> ends_reached(const AppState& state, Point start) {
-  std::vector<std::string> ends;
-  std::set<std::pair<int, int>> seen{{start.x, start.y}};
-  std::vector<Point> next{start};
-  while (!next.empty()) {
-    const Point p = next.back();
-    next.pop_back();
-    for (const WireRecord& wire : state.drawing_wires) {
-      if (wire.points.empty()) continue;
-      const Point a = wire.points.at(1), b = wire.points.at(wire.points.size());
-      if (a != p && b != p) continue;
-      const Point far = a == p ? b : a;
-      if (!seen.insert({far.x, far.y}).second) continue;
-      // Where only wires meet, the search goes on through the junction.
-      if (const JunctionNodeRecord* node = junction_node_at(state, far); node && node->terminals.empty())
-        next.push_back(far);
-      else
-        ends.push_back(end_words(state, far));
-    }
-  }
-  return ends;
 }
 
 }  // namespace

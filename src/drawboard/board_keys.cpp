@@ -425,7 +425,7 @@ void BoardKeyHook::open_wire_chooser() {
   const WireChoice& from = choices.own[static_cast<std::size_t>(chooser.from_row())];
   const WireChoice& to = choices.others[static_cast<std::size_t>(chooser.to_row())];
   const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
-  if (routes.size() <= 1 || routes.front().faults() == 0) {
+  if (!board_route_asks(routes)) {
     lay_best_board_route(context_, routes);
     return;
   }

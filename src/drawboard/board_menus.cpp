@@ -6,9 +6,9 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/drawboard_controls.h"
 #include "editing/settings_panel.h"
+#include "model/ui_text.h"
 #include "platform/action_names.h"
 #include "platform/app_context.h"
-#include "model/ui_text.h"
 
 namespace amp {
 
@@ -33,8 +33,9 @@ constexpr std::array<ToolbarRow, 11> kToolbar{{
 }};
 
 // What the symbol panel says under every symbol's own description.
-constexpr std::string_view kDrawboardHelpText =
-     AMP_TEXT("Help","  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
+constexpr std::string_view kDrawboardHelpText = AMP_TEXT(
+    "Help",
+    "  翻转、旋转元件：用选择工具单击绘图区某元件，再点击当前元件设置栏中相应操作项。\r\n"
     "  移动元件：用选择工具拖动绘图区某元件到目标位置即可。如果目标位置已有元件，此元件将被替代删除。\r\n"
     "  元件放置、移动、翻转、旋转后，如果此元件接头与导线或其他元件接头重合，则自动与之连接。\r\n"
     "  （右击绘图区可快速切换到选择工具）");
@@ -43,13 +44,14 @@ constexpr std::string_view kDrawboardHelpText =
 
 using M = BoardMenu;
 
-const std::array<BoardMenuItem, 15> kBoardMenuItems{{
+const std::array<BoardMenuItem, 16> kBoardMenuItems{{
     {M::File, action_names::kNewDrawing, AMP_TEXT("Menu", "开始新的手绘"), BoardCommand::new_drawing},
     {M::File, action_names::kOpenDrawing, AMP_TEXT("Menu", "打开手绘文件"), BoardCommand::open_drawing},
     {M::File, action_names::kSaveDrawing, AMP_TEXT("Menu", "保存手绘文件"), BoardCommand::save_drawing},
     {M::File, action_names::kSaveAs, AMP_TEXT("Menu", "另存为…"), BoardCommand::save_drawing_as},
     {M::File, "save_drawing_picture", AMP_TEXT("Menu", "保存当前手绘图"), BoardCommand::save_picture},
     {M::File, "drawing_diagram", AMP_TEXT("Menu", "生成简化电路图"), BoardCommand::show_diagram},
+    {M::File, action_names::kPrint, AMP_TEXT("Menu", "打印"), BoardCommand::print},
     {M::MeterDrawing, "names_in_circle", AMP_TEXT("Menu", "元件名写在圆圈内"), BoardCommand::names_in_circle},
     {M::MeterDrawing, "names_outside_circle", AMP_TEXT("Menu", "元件名写在圆圈外"),
      BoardCommand::names_outside_circle},
@@ -73,7 +75,8 @@ void init_drawboard_state(AppContext& context) {
   state.drawing_sheet.colour = 0;
   state.drawing_wire_in_progress.points.clear();
   state.drawing_wire_active = 0;
-  if (SettingsPanel* panel = context.widgets.settings_panel) panel->drawboard_help_text = ui_text("Help", kDrawboardHelpText);
+  if (SettingsPanel* panel = context.widgets.settings_panel)
+    panel->drawboard_help_text = ui_text("Help", kDrawboardHelpText);
   read_drawboard_settings(state, context.services);
   mark_drawing_saved(state);
 }

@@ -83,7 +83,7 @@ struct BoardMenuItem {
   BoardCommand command;
 };
 // The items of the menu "文件(&F)", in order, then the one of "帮助(&H)".
-extern const std::array<BoardMenuItem, 15> kBoardMenuItems;
+extern const std::array<BoardMenuItem, 16> kBoardMenuItems;
 
 // Runs a command: a wire being drawn is ended and an annotation being typed
 // committed first. Replacing or closing the drawing asks about unsaved

@@ -61,6 +61,9 @@ constexpr std::array<LabelGroup, 6> kLabelGroups{{
     {{18, 19, 20, 24, 32, 57, 58}, 0, 20, {}},
 }};
 constexpr int kCircleCentre = 30;  // a meter's or motor's circle, from its square's corner
+// The widest name written inside that circle: its ring's inner edge lies 13 px
+// from the middle, and the name keeps 2 px from it on either side.
+constexpr int kCircleText = 22;
 
 template <std::size_t N>
 bool holds(const std::array<int, N>& codes, int code) {
@@ -101,6 +104,49 @@ void set_pen(Canvas& canvas, int type, int width, int colour) {
   canvas.set_pen_type(type);
   canvas.set_pen_width(width);
   canvas.set_pen_colour(colour);
+}
+
+// What a symbol shows: its picture, or a letter over a blank circle, and
+// whether its name is written beside it or inside its circle.
+struct SymbolLook {
+  int picture;
+  std::string letter;
+  bool label;
+};
+
+SymbolLook symbol_look(const GlobalState& state, const ComponentRecord& symbol) {
+  const int code = symbol.word19;
+  const std::string& label = symbol.label;
+  SymbolLook look{code, "", state.drawing_names_visible == 1};
+  if (!(look.label && is_motor_or_meter(code) && name_fits_circle(state, symbol))) return look;
+  const int size = gbk_size(label);
+  if (size == 0) {
+    look.label = false;  // nothing to write; the symbol keeps its own picture
+  } else if (size == 1) {
+    look.label = false;
+    if (label != family_letter(code)) {
+      look.picture = blank_circle_picture(code);
+      look.letter = label;
+    }
+  } else {
+    look.picture = blank_circle_picture(code);
+  }
+  return look;
+}
+
+// The symbol without its name: its picture or circle letter, its hidden
+// poles painted out and its terminal stubs.
+void draw_symbol_body(const AppState& state, Canvas& canvas, std::size_t index, int x, int y) {
+  const ComponentRecord& symbol = state.drawing_components.at(index);
+  const SymbolLook look = symbol_look(state, symbol);
+  canvas.picture(x + 1, y + 1, picture_at(state.drawing_symbol_pictures, look.picture));
+  if (!look.letter.empty()) draw_circle_letter(canvas, look.letter, x, y);
+  if (state.drawing_poles_visible == 0 && is_meter(symbol.word19)) {
+    set_pen(canvas, kPenSolid, 1, kWhite);
+    for (const PoleMarkLine& l : kPoleMarks[static_cast<std::size_t>(symbol_pole_marks(symbol.word19))])
+      canvas.line(x + l.x1, y + l.y1, x + l.x2, y + l.y2);
+  }
+  draw_symbol_strokes(state, canvas, index, x, y);
 }
 
 void draw_wire_points(const GlobalState& state, Canvas& canvas, const WireRecord& wire) {
@@ -200,13 +246,18 @@ void paint_drawboard(AppState& state, Canvas& canvas) {
   draw_grid(state, canvas);
 
   set_pen(canvas, kPenSolid, 2, kBlack);
-  for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
-    if (left_out(state.symbol_dragging, state.selected_symbol, i)) continue;
-    const ComponentRecord& symbol = state.drawing_components.at(i);
-    draw_drawboard_symbols(
-        state, canvas, i,
-        grid_pixel(state.grid_origin_x, symbol.x, state.grid_cell_width, state.drawing_pan_x),
-        grid_pixel(state.grid_origin_y, symbol.y, state.grid_cell_height, state.drawing_pan_y));
+  // Every symbol, then every name, so that no symbol beside a name covers it.
+  for (const bool names : {false, true}) {
+    for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
+      if (left_out(state.symbol_dragging, state.selected_symbol, i)) continue;
+      const ComponentRecord& symbol = state.drawing_components.at(i);
+      const int x = grid_pixel(state.grid_origin_x, symbol.x, state.grid_cell_width, state.drawing_pan_x);
+      const int y = grid_pixel(state.grid_origin_y, symbol.y, state.grid_cell_height, state.drawing_pan_y);
+      if (!names)
+        draw_symbol_body(state, canvas, i, x, y);
+      else if (symbol_look(state, symbol).label)
+        draw_drawboard_labels(state, canvas, i, x, y);
+    }
   }
   for (const WireRecord& wire : state.drawing_wires) draw_wire_points(state, canvas, wire);
   draw_wire_points(state, canvas, state.drawing_wire_in_progress);
@@ -241,40 +292,9 @@ void paint_drawboard(AppState& state, Canvas& canvas) {
 }
 
 void draw_drawboard_symbols(const AppState& state, Canvas& canvas, std::size_t index, int x, int y) {
-  const ComponentRecord& symbol = state.drawing_components.at(index);
-  const int code = symbol.word19;
-  const std::string& label = symbol.label;
-  const bool circle =
-      state.drawing_names_visible == 1 && is_motor_or_meter(code) && name_fits_circle(state, symbol);
-
-  // Step by step: the picture, a letter over a blank circle, or the label beside or inside.
-  int picture = code;
-  bool write_label = state.drawing_names_visible == 1;
-  std::string letter;
-  if (circle) {
-    const int size = gbk_size(label);
-    if (size == 0) {
-      write_label = false;  // nothing to write; the symbol keeps its own picture
-    } else if (size == 1) {
-      write_label = false;
-      if (label != family_letter(code)) {
-        picture = blank_circle_picture(code);
-        letter = label;
-      }
-    } else {
-      picture = blank_circle_picture(code);
-    }
-  }
-  canvas.picture(x + 1, y + 1, picture_at(state.drawing_symbol_pictures, picture));
-  if (!letter.empty()) draw_circle_letter(canvas, letter, x, y);
-  if (write_label) draw_drawboard_labels(state, canvas, index, x, y);
-
-  if (state.drawing_poles_visible == 0 && is_meter(code)) {
-    set_pen(canvas, kPenSolid, 1, kWhite);
-    for (const PoleMarkLine& l : kPoleMarks[static_cast<std::size_t>(symbol_pole_marks(code))])
-      canvas.line(x + l.x1, y + l.y1, x + l.x2, y + l.y2);
-  }
-  draw_symbol_strokes(state, canvas, index, x, y);
+  draw_symbol_body(state, canvas, index, x, y);
+  if (symbol_look(state, state.drawing_components.at(index)).label)
+    draw_drawboard_labels(state, canvas, index, x, y);
 }
 
 namespace {
@@ -291,9 +311,16 @@ bool code_shows_label(int code) { return label_group(code) != nullptr; }
 
 namespace {
 
+// Where symbol i's name is written and in what style.
+struct LabelPlace {
+  Point at;
+  const LabelStyle* style;
+};
+
 // Where symbol i's name is written from its square's top-left pixel (x, y),
 // in the names' font, which it sets; nothing for a code that shows no name.
-std::optional<Point> label_origin(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
+std::optional<LabelPlace> label_place(const GlobalState& state, Canvas& canvas, std::size_t index, int x,
+                                      int y) {
   const ComponentRecord& symbol = state.drawing_components.at(index);
   const int code = symbol.word19;
   const LabelGroup* group = label_group(code);
@@ -303,33 +330,41 @@ std::optional<Point> label_origin(const GlobalState& state, Canvas& canvas, std:
   font.italic = font.underline = font.strike_out = false;
   canvas.set_font(font);
   if (!(name_fits_circle(state, symbol) && holds(group->circle_codes, code)))
-    return Point{x + group->dx, y + group->dy};
+    return LabelPlace{{x + group->dx, y + group->dy}, &board_label_style(symbol.label_ascii)};
   // Inside the circle the name, with its subscript, is centred on the circle's
-  // middle, clear of its ring.
-  const LabelBox box = label_box(canvas, symbol.label, board_label_style(symbol.label_ascii), 0, 0);
-  return Point{x + kCircleCentre - (box.left + box.right) / 2,
-               y + kCircleCentre - (box.top + box.bottom) / 2};
+  // middle in the largest style that leaves a gap to its ring.
+  const std::span<const LabelStyle> styles = circle_label_styles();
+  const auto fits = [&](const LabelStyle& style) {
+    const LabelBox box = label_box(canvas, symbol.label, style, 0, 0);
+    return box.right - box.left <= kCircleText;
+  };
+  const auto fitting = std::find_if(styles.begin(), styles.end(), fits);
+  const LabelStyle* style = fitting != styles.end() ? &*fitting : &styles.back();
+  const LabelBox box = label_box(canvas, symbol.label, *style, 0, 0);
+  return LabelPlace{
+      {x + kCircleCentre - (box.left + box.right) / 2, y + kCircleCentre - (box.top + box.bottom) / 2},
+      style};
 }
 
 }  // namespace
 
 void draw_drawboard_labels(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {
-  const std::optional<Point> at = label_origin(state, canvas, index, x, y);
-  if (!at) return;
+  const std::optional<LabelPlace> place = label_place(state, canvas, index, x, y);
+  if (!place) return;
   canvas.set_text_colour(kBlack);
   const ComponentRecord& symbol = state.drawing_components.at(index);
-  draw_label_with_subscript(canvas, symbol.label, board_label_style(symbol.label_ascii), at->x, at->y);
+  draw_label_with_subscript(canvas, symbol.label, *place->style, place->at.x, place->at.y);
 }
 
 std::optional<LabelBox> drawboard_label_box(const GlobalState& state, Canvas& canvas, std::size_t index,
                                             int x, int y) {
   if (state.drawing_names_visible != 1) return std::nullopt;
   const CanvasFont font = canvas.font();
-  const std::optional<Point> at = label_origin(state, canvas, index, x, y);
+  const std::optional<LabelPlace> place = label_place(state, canvas, index, x, y);
   canvas.set_font(font);
-  if (!at) return std::nullopt;
+  if (!place) return std::nullopt;
   const ComponentRecord& symbol = state.drawing_components.at(index);
-  return label_box(canvas, symbol.label, board_label_style(symbol.label_ascii), at->x, at->y);
+  return label_box(canvas, symbol.label, *place->style, place->at.x, place->at.y);
 }
 
 void draw_symbol_strokes(const GlobalState& state, Canvas& canvas, std::size_t index, int x, int y) {

@@ -98,7 +98,7 @@ constexpr BoardToolbarButton kToolbarButtons[] = {
     {10, "close_drawboard_button", AMP_TEXT("Tool bar", "关闭"), AMP_TEXT("Tool bar", "关闭手绘板")},
     {12, action_names::kUndo, AMP_TEXT("Tool bar", "撤销"), AMP_TEXT("Tool bar", "撤销")},
     {13, action_names::kRedo, AMP_TEXT("Tool bar", "重做"), AMP_TEXT("Tool bar", "重做")},
-    {14, action_names::kPrint, AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印手绘图")},
+    {14, "print_drawing_button", AMP_TEXT("Tool bar", "打印"), AMP_TEXT("Tool bar", "打印手绘图")},
 };
 
 }  // namespace

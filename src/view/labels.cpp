@@ -25,6 +25,16 @@ const LabelStyle& board_label_style(int ascii) {
   return ascii == 1 ? kAscii : kOther;
 }
 
+std::span<const LabelStyle> circle_label_styles() {
+  static constexpr LabelStyle kStyles[] = {
+      {12, true, 8.5, 9, 4, 1, 1},
+      {11, true, 8.0, 8, 4, 1, 1},
+      {10, true, 7.0, 8, 3, 1, 1},
+      {9, true, 6.5, 7, 3, 1, 1},
+  };
+  return kStyles;
+}
+
 const LabelStyle& diagram_label_style(int ascii) {
   static constexpr LabelStyle kAscii{11, false, 8.0, 8, 3, 2, 0};
   static constexpr LabelStyle kOther{9, false, 6.0, 8, 2, 0, 0};

@@ -2,6 +2,7 @@
 // Component labels such as R1, HA12 or 多用表1: the part from the first digit
 // on is written smaller and lower, as a subscript.
 
+#include <span>
 #include <string>
 
 namespace amp {
@@ -34,6 +35,10 @@ const LabelStyle& board_label_style(int ascii);
 // The simplified diagram's labels: an ASCII label in 11 and 8 points, any
 // other in 9 and 8.
 const LabelStyle& diagram_label_style(int ascii);
+// The drawing board's short ASCII names written inside a meter's or motor's
+// circle, largest first (heads of 12 down to 9 points, bold): the first
+// whose width fits the circle is taken.
+std::span<const LabelStyle> circle_label_styles();
 
 // Which way a label whose letters the canvas's font draws wider than their
 // bytes' estimate grows: to the right of its place, or to the left, so that

@@ -82,7 +82,9 @@ struct EditedMainWindow {
 struct BoardWindow {
   BoardWindow() {
     b.context.drawboard = nullptr;
-    show_drawboard_window(b.context, std::make_unique<test::BoardCommandsDouble>(b.state));
+    auto owned = std::make_unique<test::BoardCommandsDouble>(b.state);
+    commands = owned.get();
+    show_drawboard_window(b.context, std::move(owned));
     window = drawboard_window(b.context);
   }
   ~BoardWindow() {
@@ -95,6 +97,7 @@ struct BoardWindow {
     return drawboard_window(b.context) == nullptr;
   }
   DrawingBoard b;
+  test::BoardCommandsDouble* commands = nullptr;
   QWidget* window = nullptr;
 };
 
@@ -325,6 +328,18 @@ const Taught kTaught[] = {
          closed = closed && board.closed() && board.b.state.experiment_components.size() == 1;
        }
        return closed;
+     }},
+    {"手绘板工具条上的“打印”或手绘板“文件”菜单的“打印”（Ctrl+P）打印手绘图",
+     [] {
+       bool printed = keys_of("print") == "Ctrl+P";
+       for (const char* name : {"print_drawing_button", "print"}) {
+         BoardWindow board;
+         auto* action = board.window->findChild<QAction*>(QString::fromUtf8(name));
+         if (action == nullptr || action->text() != QStringLiteral("打印")) return false;
+         action->trigger();
+         printed = printed && board.commands->calls == std::vector<std::string>{"print"};
+       }
+       return printed;
      }},
     {"<td>退出</td><td>关闭电路图手绘板；手绘板未打开时退出程序，如同“文件”菜单的“退出程序”",
      [] {

@@ -268,7 +268,7 @@ TEST_F(ShortcutFixture, EveryKeyIsShownBesideItsMenuItem) {
                      "save_experiment save_as scene_summary quit_program help"));
   EXPECT_EQ(
       board_items.join(" "),
-      QStringLiteral("new_drawing open_drawing save_drawing save_as close_drawboard help undo redo print"));
+      QStringLiteral("new_drawing open_drawing save_drawing save_as print close_drawboard help undo redo"));
   close_drawboard_window(window.context());
 }
 

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -255,6 +256,75 @@ TEST(BoardKeys, AWireByKeyJoinsTwoEndsAroundTheSymbols) {
   ASSERT_TRUE(lay_board_wire(board.context, lamp.own[0], end(lamp, "电源，右端")));
   EXPECT_EQ(board.state.drawing_wires.at(2).points.size(), 2u);
   EXPECT_EQ(board.joints().size(), 2u);
+}
+
+// A rheostat's slider wired to the lamp, where the return wire runs just
+// above the row: every way crosses that wire twice, so the user chooses among
+// several ways, each told by where it runs, however alike they are.
+TEST(BoardKeys, WhenEveryRouteCrossesAWireTheUserChoosesAmongSeveral) {
+  test::BoardBench board;
+  for (const auto& [kind, column] :
+       {std::pair{Kind::PowerSource, 3}, {Kind::Rheostat, 9}, {Kind::Lamp, 15}}) {
+    choose_drawboard_tool(board.context, placing(kind));
+    handle_drawboard_press(board.context, 40 + 30 * column, 41 + 30 * 5);
+  }
+  drawboard_select_tool_reset(board.context);
+  ASSERT_EQ(board.state.drawing_components.at(2).word19, 29) << "the slider on top";
+  lay_board_route(board.context, {{4, 5}, {8, 5}});
+  lay_board_route(board.context, {{16, 5}, {17, 5}, {17, 3}, {1, 3}, {1, 5}, {2, 5}});  // the return wire
+  ASSERT_EQ(board.state.drawing_wires.size(), 2u);
+
+  const WireChoices choices = board_wire_choices(board.state, 2);
+  const auto slider = std::find_if(choices.own.begin(), choices.own.end(),
+                                   [](const WireChoice& c) { return c.title.ends_with("上端"); });
+  const auto lamp = std::find_if(choices.others.begin(), choices.others.end(), [](const WireChoice& c) {
+    return c.part == 3 && c.title.ends_with("左端");
+  });
+  ASSERT_NE(slider, choices.own.end());
+  ASSERT_NE(lamp, choices.others.end());
+  const std::vector<BoardRoute> routes = board_wire_routes(board.state, *slider, *lamp);
+  ASSERT_FALSE(routes.empty());
+  EXPECT_EQ(routes.front().crossings, 2);
+  EXPECT_TRUE(board_route_asks(routes));
+  EXPECT_GE(routes.size(), 3u) << "a choice, not the one way laid";
+  std::vector<std::string> said;
+  for (const BoardRoute& route : routes) said.push_back(route_words(route));
+  EXPECT_EQ(std::set<std::string>(said.begin(), said.end()).size(), said.size()) << "each told apart";
+  EXPECT_TRUE(said.front().starts_with("向上")) << said.front();
+  EXPECT_TRUE(said.front().ends_with("跨过2条导线")) << said.front();
+
+  // The rheostat's free end straight to the lamp: a clean way, laid without asking.
+  const auto right = std::find_if(choices.own.begin(), choices.own.end(),
+                                  [](const WireChoice& c) { return c.title.ends_with("右端"); });
+  ASSERT_NE(right, choices.own.end());
+  EXPECT_FALSE(board_route_asks(board_wire_routes(board.state, *right, *lamp)));
+}
+
+// Three lamps in parallel on two rails: the rails' pieces between the T's
+// join junctions alone, and each is told by where the junctions' other wires
+// lead, no two wires alike.
+TEST(BoardKeys, WiresBetweenJunctionsAreToldApart) {
+  test::BoardBench board;
+  for (const auto& [kind, column, row] :
+       {std::tuple{Kind::Lamp, 9, 3}, {Kind::Lamp, 9, 6}, {Kind::Lamp, 9, 9}, {Kind::PowerSource, 5, 13}}) {
+    choose_drawboard_tool(board.context, placing(kind));
+    handle_drawboard_press(board.context, 40 + 30 * column, 41 + 30 * row);
+  }
+  drawboard_select_tool_reset(board.context);
+  lay_board_route(board.context, {{4, 13}, {1, 13}, {1, 3}, {8, 3}});     // the left rail
+  lay_board_route(board.context, {{10, 3}, {12, 3}, {12, 13}, {6, 13}});  // the right rail
+  for (const int row : {6, 9}) {
+    lay_board_route(board.context, {{8, row}, {1, row}});  // onto the rails: T's
+    lay_board_route(board.context, {{10, row}, {12, row}});
+  }
+  ASSERT_EQ(board.state.drawing_wires.size(), 10u);
+  std::vector<std::string> titles;
+  for (std::size_t w = 1; w <= board.state.drawing_wires.size(); ++w)
+    titles.push_back(wire_title(board.state, w));
+  EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), titles.size());
+  for (const char* between : {"导线，接点（电源左端、L3左端）—接点（L1左端、L2左端）",
+                              "导线，接点（L1右端、L2右端）—接点（电源右端、L3右端）"})
+    EXPECT_NE(std::find(titles.begin(), titles.end(), between), titles.end()) << between;
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST_F(BoardRender, MeterNamesGoInsideTheCircleOrBesideIt) {
   const Case cases[] = {
       {"A", 1, 1, 1, {{39, 101, 102}}, {}, {}},               // the picture's own letter
       {"B", 1, 1, 1, {{61, 101, 102}}, {"B"}, {{122, 118}}},  // another letter over a blank circle
-      {"A1", 1, 1, 1, {{61, 101, 102}}, {"A", "1"}, {{121, 122}, {133, 127}}},  // inside, with a subscript
+      {"A1", 1, 1, 1, {{61, 101, 102}}, {"A", "1"}, {{122, 123}, {132, 127}}},  // inside, with a subscript
       {"电流表", 0, 1, 1, {{39, 101, 102}}, {"电流表"}, {{141, 102}}},          // not ASCII: beside
       {"A", 1, 1, 0, {{39, 101, 102}}, {"A"}, {{141, 102}}},                    // names outside circles
       {"B", 1, 0, 1, {{39, 101, 102}}, {}, {}},                                 // names hidden
@@ -284,10 +284,11 @@ TEST_F(BoardRender, MeterNamesGoInsideTheCircleOrBesideIt) {
 }
 
 // A name written inside a meter's circle, its subscript too, stays clear of
-// the ring (radius 14 about the square's middle, 2 px wide): no pixel of it
-// reaches past the ring's inner edge by half a pixel, in the real font.
+// the ring (radius 14 about the square's middle, 2 px wide): a pixel's gap
+// at least between the name and the ring's inner edge, in the real font,
+// a wide name in a smaller size.
 TEST_F(BoardRender, ANameInsideTheCircleStaysOffItsRing) {
-  for (const char* name : {"A1", "V1", "G1", "A2"}) {
+  for (const char* name : {"A1", "V1", "G1", "A2", "M8", "W9", "AB"}) {
     SCOPED_TRACE(name);
     state.drawing_components = {};
     state.drawing_components.push_back(labelled(board_symbol("流表双1", 39, 0, 0), name, 1));
@@ -300,10 +301,40 @@ TEST_F(BoardRender, ANameInsideTheCircleStaysOffItsRing) {
       for (int x = 0; x < image.width(); ++x) {
         if (image.pixel(x, y) == QColor(Qt::white).rgb()) continue;
         ++inked;
-        EXPECT_LT(std::hypot(x + 0.5 - 30, y + 0.5 - 30), 13.5) << x << "," << y;
+        EXPECT_LT(std::hypot(x + 0.5 - 30, y + 0.5 - 30), 12) << x << "," << y;
       }
     EXPECT_GT(inked, 10);
   }
+}
+
+// S1's subscript reaches past its square; a lamp put in the next square
+// leaves every pixel of the name as it was.
+TEST_F(BoardRender, ASymbolBesideANameLeavesItWhole) {
+  state.drawing_symbol_pictures = paint_drawboard_symbols();
+  state.drawing_wires = {};
+  state.drawing_junction_nodes = {};
+  state.drawing_components = {};
+  state.drawing_components.push_back(labelled(board_symbol("开关1", 5, 2, 2), "S1", 1));
+  const auto painted = [&] {
+    ImageCanvas drawn(621, 502);
+    paint_drawboard(state, drawn);
+    return drawn.image();
+  };
+  const QImage alone = painted();
+  ImageCanvas measure(1, 1);
+  measure.set_font(canvas_font(state.default_annotation_font));
+  const LabelBox name = *drawboard_label_box(state, measure, 1, 100, 101);
+  ASSERT_GT(name.right, 100 + 61) << "past the square";
+  state.drawing_components.push_back(labelled(board_symbol("电灯1", 21, 4, 2), "L1", 1));
+  const QImage beside = painted();
+  int inked = 0;
+  for (int y = name.top; y < name.bottom; ++y)
+    for (int x = name.left; x < name.right; ++x) {
+      if (qGray(alone.pixel(x, y)) > 128) continue;
+      ++inked;
+      EXPECT_EQ(beside.pixel(x, y), alone.pixel(x, y)) << x << "," << y;
+    }
+  EXPECT_GT(inked, 10);
 }
 
 // Printed or saved as vectors, each symbol's lead lies on the line of the

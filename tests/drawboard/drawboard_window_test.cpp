@@ -306,6 +306,23 @@ TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
   EXPECT_EQ(state.drawing_annotations.at(1).text, "R1");
 }
 
+// The file menu prints the drawing as the tool bar's "打印" does, and holds
+// Ctrl+P: the one action of the window that key runs, so that it is no
+// ambiguous shortcut that runs nothing.
+TEST_F(OpenBoard, TheFileMenuPrintsWithCtrlP) {
+  QAction* print = nullptr;
+  for (QAction* action : find<QMenu>("file_menu")->actions())
+    if (action->text() == QStringLiteral("打印")) print = action;
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+  print->trigger();
+  EXPECT_EQ(commands_->calls, std::vector<std::string>{"print"});
+  int keyed = 0;
+  for (const QAction* action : window->findChildren<QAction*>())
+    keyed += action->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+P"))) ? 1 : 0;
+  EXPECT_EQ(keyed, 1);
+}
+
 // Zoomed from its own zoom box, the board places a symbol where a press at
 // the same board point places it at 100 %, and remembers its zoom.
 TEST(DrawboardWindow, PlacesAtEveryZoomWhereItPlacesAt100Percent) {
