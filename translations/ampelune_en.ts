@@ -2805,6 +2805,19 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Give the lesson a title</translation>
     </message>
     <message>
+        <source>标题中不能有换行符、制表符等控制字符</source>
+        <translation>The title cannot hold a line break, a tab or another control character</translation>
+    </message>
+    <message>
+        <source>任务说明中不能有换行符、制表符等控制字符</source>
+        <translation>The task&apos;s text cannot hold a line break, a tab or another control character</translation>
+    </message>
+    <message>
+        <source>课堂任务文件已损坏（%1）。</source>
+        <extracomment>A lesson file holds what the lesson editor refuses; %1 says what.</extracomment>
+        <translation>The lesson file is damaged (%1).</translation>
+    </message>
+    <message>
         <source>第%1个任务：%2</source>
         <translation>Task %1: %2</translation>
     </message>
@@ -3369,6 +3382,10 @@ To put the brush away: right-click the experiment area to go back to the select 
 </context>
 <context>
     <name>Message</name>
+    <message>
+        <source>无法保存课堂任务：%1</source>
+        <translation>Cannot save the lesson: %1</translation>
+    </message>
     <message>
         <source>提示</source>
         <translation>Hint</translation>

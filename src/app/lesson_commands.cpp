@@ -4,6 +4,7 @@
 #include "app/file_commands.h"
 #include "editing/lesson_guard.h"
 #include "lesson/example_lessons.h"
+#include "lesson/lesson_refusals.h"
 #include "lesson/lesson_warnings.h"
 #include "model/circuit_file.h"
 #include "model/ui_text.h"
@@ -68,6 +69,14 @@ bool save_lesson(AppContext& context, const LessonEditing& editor) {
   if (!state.lesson_draft) {
     edit_new_lesson(context, editor);
     if (!state.lesson_draft) return false;
+  }
+  // The board may have changed since the editor checked the tasks: what it
+  // refuses now, the lesson file's reader would refuse.
+  if (const std::optional<Refusal> refused =
+          lesson_refusal(state, state.lesson_draft->title, state.lesson_draft->tasks)) {
+    context.services.message_box(with_args(ui_text("Message", "无法保存课堂任务：%1"), {refused->text}),
+                                 MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
+    return false;
   }
   if (!save_despite_warnings(context, *state.lesson_draft)) return false;
   Lesson lesson = *state.lesson_draft;

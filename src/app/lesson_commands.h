@@ -28,8 +28,10 @@ using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
 void edit_new_lesson(AppContext& context, const LessonEditing& editor);
 
 // 保存课堂任务…: writes the lesson being made, with the experiment as it is
-// now, to a file the user picks; without one the editor comes first. True
-// when the file was written.
+// now, to a file the user picks; without one the editor comes first. A
+// lesson the editor would refuse over the board as it is now (changed since
+// the tasks were made) is not written: the user hears why. True when the
+// file was written.
 bool save_lesson(AppContext& context, const LessonEditing& editor);
 
 // 打开课堂任务…: asks about an unsaved experiment, then opens the chosen

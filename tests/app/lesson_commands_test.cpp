@@ -138,6 +138,9 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
   const std::string version = "\"version\": 1";
   std::string newer = good;
   newer.replace(newer.find(version), version.size(), "\"version\": 7");
+  const std::string part = "\"part\": \"开关1\"";
+  std::string extra = good;  // a key no writer writes
+  extra.replace(extra.find(part), part.size(), part + ", \"Part\": \"电灯1\"");
   const struct {
     const char* file;
     std::string bytes;
@@ -146,6 +149,7 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
       {"/class/cut.ail", good.substr(0, good.size() / 3), "课堂任务文件已损坏或不完整。"},
       {"/class/text.ail", "电路", "这不是课堂任务文件。"},
       {"/class/newer.ail", newer, "课堂任务文件的版本不受本程序支持：7"},
+      {"/class/extra.ail", extra, "课堂任务文件已损坏或不完整。"},
   };
   state.experiment_components.at(3).word4 = 2;  // the board as the user left it
   const std::string before = text();
@@ -354,6 +358,30 @@ TEST_F(Lessons, OpeningALessonThatNamesAMissingPartSaysSo) {
   ASSERT_TRUE(state.lesson_progress.lesson);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, "这些任务所说的元件不在实验中：“L1与L3串联”");
+}
+
+// The board changed since the tasks were made, a task the editor now
+// refuses is not saved: the file's reader would refuse it.
+TEST_F(Lessons, ALessonTheEditorNowRefusesIsNotSaved) {
+  state.experiment_components.push_back(
+      create_component_record(state, services.random(), "流表单", Board::Experiment, 1, 300, 100));
+  state.experiment_components.back().word12 = 3.0;
+  const auto reading = [](const Lesson& lesson) {
+    std::optional<Lesson> edited = lesson;
+    edited->title = "读电流";
+    edited->tasks = {{"电流在1A与2A之间", {CheckKind::Reading, "电流表1", "", 1.0, 2.0, "", 0}}};
+    return edited;
+  };
+  edit_new_lesson(context, reading);
+  state.experiment_components.back().word12 = 0.6;  // its range changed after
+  services.answers = {MessageAnswer::Yes};          // any warning
+  services.dialog_answers = {"/class/读电流.ail"};
+  EXPECT_FALSE(save_lesson(context, reading));
+  EXPECT_TRUE(services.files.empty());
+  EXPECT_TRUE(services.file_dialogs.empty());
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_TRUE(services.message_boxes[0].text.starts_with("无法保存课堂任务："))
+      << services.message_boxes[0].text;
 }
 
 }  // namespace
