@@ -3383,6 +3383,10 @@ To put the brush away: right-click the experiment area to go back to the select 
 <context>
     <name>Message</name>
     <message>
+        <source>课堂任务草稿尚未保存，是否保存？</source>
+        <translation>The lesson draft has not been saved. Save it?</translation>
+    </message>
+    <message>
         <source>无法保存课堂任务：%1</source>
         <translation>Cannot save the lesson: %1</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "editing/placing.h"
+#include "lesson/example_lessons.h"
 #include "lesson/lesson_warnings.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
@@ -358,6 +359,81 @@ TEST_F(Lessons, OpeningALessonThatNamesAMissingPartSaysSo) {
   ASSERT_TRUE(state.lesson_progress.lesson);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, "这些任务所说的元件不在实验中：“L1与L3串联”");
+}
+
+// A lesson being made is asked about before anything drops it unsaved, as
+// the experiment is: 取消, or 是 with a save that does not happen, keeps the
+// draft and the board; 是 with a save goes on after it; 否 drops it.
+TEST_F(Lessons, AnUnsavedDraftIsAskedAboutBeforeItGoes) {
+  const ExperimentRecords board = state.experiment_records();
+  const std::string experiment = circuit_file_bytes(state, Board::Experiment, kDefaultFileKey);
+  Lesson other = *two_tasks(Lesson{});
+  other.title = "另一课";
+  other.experiment = experiment;
+  services.files["/lab/other.aie"] = experiment;
+  services.files["/class/other.ail"] = lesson_file_bytes(other);
+  services.files[examples_folder(services) + "/" + std::string(kExampleExperiments.at(0).file_name)] =
+      experiment;
+  services.files[examples_folder(services) + "/" + std::string(kExampleLessons.at(0).file_name)] =
+      lesson_file_bytes(other);
+  bool quits = false;
+  const struct {
+    const char* gesture;
+    const char* chosen;  // what its own dialog chooses, after the lesson's save dialog
+    std::function<void()> act;
+  } gestures[] = {
+      // What 开始 does before it chooses the source on the emptied board.
+      {"开始", nullptr,
+       [&] {
+         if (settle_unsaved_experiment(context)) new_experiment(context);
+       }},
+      {"打开", "/lab/other.aie", [&] { open_circuit_file(context, Board::Experiment); }},
+      {"示例实验", nullptr, [&] { open_example(context, 0); }},
+      {"打开课堂任务", "/class/other.ail", [&] { open_lesson(context); }},
+      {"示例课堂任务", nullptr, [&] { open_example_lesson(context, 0); }},
+      {"关闭课堂任务", nullptr, [&] { close_lesson_after_asking(context); }},
+      // What closing the window asks before it closes with all in it.
+      {"退出", nullptr, [&] { quits = settle_unsaved_experiment(context, Settling::Close); }},
+  };
+  for (const auto& [gesture, chosen, act] : gestures) {
+    const std::string path = std::string("/class/") + gesture + ".ail";
+    const struct {
+      MessageAnswer answer;
+      std::optional<std::string> saved_to;  // the save dialog's choice
+      bool goes_on;
+    } answers[] = {
+        {MessageAnswer::Cancel, std::nullopt, false},
+        {MessageAnswer::Yes, std::nullopt, false},  // the save dialog cancelled
+        {MessageAnswer::Yes, path, true},
+        {MessageAnswer::No, std::nullopt, true},
+    };
+    for (const auto& [answer, saved_to, goes_on] : answers) {
+      state.experiment_records() = board;  // as before the gesture before
+      edit_new_lesson(context, two_tasks);
+      state.lesson_draft_saved_to.clear();
+      mark_saved(state, Board::Experiment);
+      const std::string before = text();
+      services.message_boxes.clear();
+      services.files.erase(path);
+      services.answers = {answer};
+      services.dialog_answers.clear();
+      if (answer == MessageAnswer::Yes) services.dialog_answers.push_back(saved_to);
+      if (chosen != nullptr) services.dialog_answers.push_back(chosen);
+      act();
+      ASSERT_FALSE(services.message_boxes.empty()) << gesture;
+      EXPECT_EQ(services.message_boxes[0].text, "课堂任务草稿尚未保存，是否保存？") << gesture;
+      EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::YesNoCancel) << gesture;
+      EXPECT_EQ(services.files.contains(path), saved_to.has_value()) << gesture;
+      if (std::string_view(gesture) == "退出") {
+        EXPECT_EQ(quits, goes_on);
+        continue;
+      }
+      EXPECT_EQ(state.lesson_draft.has_value(), !goes_on) << gesture;
+      if (!goes_on) {
+        EXPECT_EQ(text(), before) << gesture;
+      }
+    }
+  }
 }
 
 // The board changed since the tasks were made, a task the editor now
