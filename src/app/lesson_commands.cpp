@@ -56,6 +56,7 @@ bool save_draft(AppContext& context) {
                             ui_text("File", kLessonFileFilter)};
   // As with the experiment's file: a failed write says why and offers another name.
   for (;;) {
+    const std::string started_in = state.last_file_folder;
     const std::optional<std::string> path = choose_file(context, request);
     if (!path) return false;
     const WriteOutcome written = write_or_offer_elsewhere(
@@ -65,7 +66,11 @@ bool save_draft(AppContext& context) {
       context.controls.show_lesson_tasks();
       return true;
     }
+    // Not where it failed: the dialog comes back where it was, with the
+    // name typed, to be saved elsewhere or mended.
+    state.last_file_folder = started_in;
     if (written == WriteOutcome::GivenUp) return false;
+    request.name = path->substr(path->find_last_of('/') + 1);
   }
 }
 

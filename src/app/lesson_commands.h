@@ -31,8 +31,9 @@ void edit_new_lesson(AppContext& context, const LessonEditing& editor);
 // 保存课堂任务…: writes the lesson being made, with the experiment as it is
 // now, to a file the user picks; without one the editor comes first. A
 // lesson the editor would refuse over the board as it is now (changed since
-// the tasks were made) is not written: the user hears why. True when the
-// file was written.
+// the tasks were made) is not written: the user hears why. After a failed
+// write the dialog comes back in the folder it opened in, with the name
+// typed. True when the file was written.
 bool save_lesson(AppContext& context, const LessonEditing& editor);
 
 // Before the lesson being made is dropped (with its experiment, or by

@@ -108,6 +108,7 @@ TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
 // does, offers another name: declined, nothing is saved; accepted, the
 // dialog comes back and the lesson goes where the user then says.
 TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
+  state.last_file_folder = "/home/t";
   edit_new_lesson(context, two_tasks);
   const std::string question = std::string("无法保存课堂任务文件：/class/开灯.ail\r\n") +
                                services.kWriteFailure + "\r\n要另存为其他文件吗？";
@@ -118,6 +119,7 @@ TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
   EXPECT_EQ(services.message_boxes.back().text, question);
   EXPECT_EQ(services.message_boxes.back().buttons, MessageButtons::YesNo);
   EXPECT_EQ(services.file_dialogs.size(), 1u);
+  EXPECT_EQ(state.last_file_folder, "/home/t") << "not the folder the save failed in";
 
   services.dialog_answers = {"/class/开灯.ail", "/home/t/开灯.ail"};
   services.on_message_box = [this](const test_support::MessageBoxCall&) {
@@ -125,7 +127,10 @@ TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
     return MessageAnswer::Yes;
   };
   EXPECT_TRUE(save_lesson(context, two_tasks));
-  EXPECT_EQ(services.file_dialogs.size(), 3u);
+  ASSERT_EQ(services.file_dialogs.size(), 3u);
+  // It comes back where it opened, with the name typed.
+  EXPECT_EQ(services.file_dialogs[2].folder, "/home/t");
+  EXPECT_EQ(services.file_dialogs[2].name, "开灯.ail");
   EXPECT_EQ(services.message_boxes.back().text, question);
   EXPECT_TRUE(services.files.count("/home/t/开灯.ail"));
   EXPECT_EQ(state.lesson_draft_saved_to, "/home/t/开灯.ail");
