@@ -3387,6 +3387,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>The lesson draft has not been saved. Save it?</translation>
     </message>
     <message>
+        <source>文件名太长：这个文件名有%1字节，系统最多允许%2字节（一个汉字占3字节）。</source>
+        <translation>The file name is too long: it has %1 bytes, and the system allows at most %2 (a Chinese character takes 3).</translation>
+    </message>
+    <message>
         <source>无法保存课堂任务：%1</source>
         <translation>Cannot save the lesson: %1</translation>
     </message>
