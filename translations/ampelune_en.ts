@@ -2805,6 +2805,19 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Give the lesson a title</translation>
     </message>
     <message>
+        <source>标题中不能有换行符、制表符等控制字符</source>
+        <translation>The title cannot hold a line break, a tab or another control character</translation>
+    </message>
+    <message>
+        <source>任务说明中不能有换行符、制表符等控制字符</source>
+        <translation>The task&apos;s text cannot hold a line break, a tab or another control character</translation>
+    </message>
+    <message>
+        <source>课堂任务文件已损坏（%1）。</source>
+        <extracomment>A lesson file holds what the lesson editor refuses; %1 says what.</extracomment>
+        <translation>The lesson file is damaged (%1).</translation>
+    </message>
+    <message>
         <source>第%1个任务：%2</source>
         <translation>Task %1: %2</translation>
     </message>
@@ -3373,6 +3386,18 @@ To put the brush away: right-click the experiment area to go back to the select 
 </context>
 <context>
     <name>Message</name>
+    <message>
+        <source>课堂任务草稿尚未保存，是否保存？</source>
+        <translation>The lesson draft has not been saved. Save it?</translation>
+    </message>
+    <message>
+        <source>文件名太长：这个文件名有%1字节，系统最多允许%2字节（一个汉字占3字节）。</source>
+        <translation>The file name is too long: it has %1 bytes, and the system allows at most %2 (a Chinese character takes 3).</translation>
+    </message>
+    <message>
+        <source>无法保存课堂任务：%1</source>
+        <translation>Cannot save the lesson: %1</translation>
+    </message>
     <message>
         <source>提示</source>
         <translation>Hint</translation>

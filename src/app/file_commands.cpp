@@ -269,8 +269,9 @@ std::optional<FileText> read_circuit_file(AppContext& context, const std::string
 bool settle_unsaved_experiment(AppContext& context, Settling settling) {
   commit_annotation_and_redraw(context);
   return settle_unsaved_changes(
-      context.state, context.services, Board::Experiment,
-      [&context] { return save_circuit_file(context, Board::Experiment); }, settling);
+             context.state, context.services, Board::Experiment,
+             [&context] { return save_circuit_file(context, Board::Experiment); }, settling) &&
+         settle_unsaved_lesson(context, settling);  // a lesson being made goes with its experiment
 }
 
 void open_circuit_file(AppContext& context, Board board) {

@@ -45,8 +45,9 @@ int save_circuit_file(AppContext& context, Board board);
 int save_circuit_file_as(AppContext& context, Board board);
 // Before the experiment is emptied, replaced or the program quits: commits a
 // note being typed, then with unsaved changes asks "当前实验已修改，是否保存？"
-// (是 saves, to the experiment's file or through the save dialog). False when the user cancelled or the
-// save did not happen.
+// (是 saves, to the experiment's file or through the save dialog), then about
+// a lesson being made over it and not saved (settle_unsaved_lesson). False
+// when the user cancelled or a save did not happen.
 bool settle_unsaved_experiment(AppContext& context, Settling settling = Settling::Replace);
 
 // The board whose file a name is by its (lower-case) ending: ".aie" the

@@ -4,7 +4,9 @@
 #include "app/file_commands.h"
 #include "editing/lesson_guard.h"
 #include "lesson/example_lessons.h"
+#include "lesson/lesson_refusals.h"
 #include "lesson/lesson_warnings.h"
+#include "model/board_edits.h"
 #include "model/circuit_file.h"
 #include "model/ui_text.h"
 #include "platform/held_accessible_events.h"
@@ -32,6 +34,44 @@ std::string opened_lesson_sentence(const Lesson& lesson) {
   //: A lesson opened (%1) and its tasks (%2), one after another.
   return with_args(ui_text("Edit", "已打开课堂任务：%1。任务：%2"),
                    {lesson.title, joined_texts(tasks, ui_text("Summary", "；"))});
+}
+
+// Writes the draft, with the experiment as it is now, to a file the user
+// picks. True when the file was written.
+bool save_draft(AppContext& context) {
+  AppState& state = context.state;
+  // The board may have changed since the editor checked the tasks: what it
+  // refuses now, the lesson file's reader would refuse.
+  if (const std::optional<Refusal> refused =
+          lesson_refusal(state, state.lesson_draft->title, state.lesson_draft->tasks)) {
+    context.services.message_box(with_args(ui_text("Message", "无法保存课堂任务：%1"), {refused->text}),
+                                 MessageTitle::Hint, MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  if (!save_despite_warnings(context, *state.lesson_draft)) return false;
+  Lesson lesson = *state.lesson_draft;
+  lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
+  const std::string bytes = lesson_file_bytes(lesson);
+  FileDialogRequest request{FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail",
+                            ui_text("File", kLessonFileFilter)};
+  // As with the experiment's file: a failed write says why and offers another name.
+  for (;;) {
+    const std::string started_in = state.last_file_folder;
+    const std::optional<std::string> path = choose_file(context, request);
+    if (!path) return false;
+    const WriteOutcome written = write_or_offer_elsewhere(
+        context, *path, bytes, AMP_TEXT("Message", "无法保存课堂任务文件：%1\r\n%2\r\n要另存为其他文件吗？"));
+    if (written == WriteOutcome::Written) {
+      state.lesson_draft_saved_to = *path;
+      context.controls.show_lesson_tasks();
+      return true;
+    }
+    // Not where it failed: the dialog comes back where it was, with the
+    // name typed, to be saved elsewhere or mended.
+    state.last_file_folder = started_in;
+    if (written == WriteOutcome::GivenUp) return false;
+    request.name = path->substr(path->find_last_of('/') + 1);
+  }
 }
 
 }  // namespace
@@ -64,28 +104,19 @@ void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
 }
 
 bool save_lesson(AppContext& context, const LessonEditing& editor) {
-  AppState& state = context.state;
-  if (!state.lesson_draft) {
+  if (!context.state.lesson_draft) {
     edit_new_lesson(context, editor);
-    if (!state.lesson_draft) return false;
+    if (!context.state.lesson_draft) return false;
   }
-  if (!save_despite_warnings(context, *state.lesson_draft)) return false;
-  Lesson lesson = *state.lesson_draft;
-  lesson.experiment = circuit_file_bytes(state, Board::Experiment, file_key_text(context.services));
-  const std::string bytes = lesson_file_bytes(lesson);
-  std::optional<std::string> path;
-  // As with the experiment's file: a failed write says why and offers another name.
-  for (WriteOutcome written = WriteOutcome::Elsewhere; written != WriteOutcome::Written;) {
-    path = choose_file(context, {FileDialogType::Save, ui_text("File", "保存课堂任务："), "ail",
-                                 ui_text("File", kLessonFileFilter)});
-    if (!path) return false;
-    written = write_or_offer_elsewhere(
-        context, *path, bytes, AMP_TEXT("Message", "无法保存课堂任务文件：%1\r\n%2\r\n要另存为其他文件吗？"));
-    if (written == WriteOutcome::GivenUp) return false;
-  }
-  state.lesson_draft_saved_to = *path;
-  context.controls.show_lesson_tasks();
-  return true;
+  return save_draft(context);
+}
+
+bool settle_unsaved_lesson(AppContext& context, Settling settling) {
+  const AppState& state = context.state;
+  if (!state.lesson_draft || !state.lesson_draft_saved_to.empty()) return true;
+  return ask_to_save(
+      context.services, ui_text("Message", "课堂任务草稿尚未保存，是否保存？"),
+      [&context] { return save_draft(context) ? 1 : 0; }, settling);
 }
 
 void open_lesson(AppContext& context) {
@@ -132,6 +163,10 @@ void open_example_lesson(AppContext& context, std::size_t index) {
   if (!settle_unsaved_experiment(context)) return;
   open_lesson_at(context,
                  examples_folder(context.services) + "/" + std::string(kExampleLessons.at(index).file_name));
+}
+
+void close_lesson_after_asking(AppContext& context) {
+  if (settle_unsaved_lesson(context)) close_lesson(context);
 }
 
 void close_lesson(AppContext& context) {

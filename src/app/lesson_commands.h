@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lesson/lesson.h"
+#include "model/board_edits.h"
 #include "model/ui_text.h"
 #include "platform/app_context.h"
 
@@ -28,9 +29,18 @@ using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
 void edit_new_lesson(AppContext& context, const LessonEditing& editor);
 
 // 保存课堂任务…: writes the lesson being made, with the experiment as it is
-// now, to a file the user picks; without one the editor comes first. True
-// when the file was written.
+// now, to a file the user picks; without one the editor comes first. A
+// lesson the editor would refuse over the board as it is now (changed since
+// the tasks were made) is not written: the user hears why. After a failed
+// write the dialog comes back in the folder it opened in, with the name
+// typed. True when the file was written.
 bool save_lesson(AppContext& context, const LessonEditing& editor);
+
+// Before the lesson being made is dropped (with its experiment, or by
+// 关闭课堂任务) while it is not saved: asks "课堂任务草稿尚未保存，是否保存？"
+// (是 saves it as 保存课堂任务… does). True when the caller may go on, as
+// settle_unsaved_changes answers.
+bool settle_unsaved_lesson(AppContext& context, Settling settling = Settling::Replace);
 
 // 打开课堂任务…: asks about an unsaved experiment, then opens the chosen
 // lesson for a pupil.
@@ -50,5 +60,7 @@ void open_example_lesson(AppContext& context, std::size_t index);
 // experiment stays. A new board (开始, opening an experiment or an example)
 // ends them so too: a draft was made over the old board.
 void close_lesson(AppContext& context);
+// 关闭课堂任务 itself: asks about an unsaved draft first; 取消 keeps it.
+void close_lesson_after_asking(AppContext& context);
 
 }  // namespace amp

@@ -27,7 +27,7 @@ void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
       {"save_lesson", AMP_TEXT("Menu", "保存课堂任务…"),
        [&context, editor] { save_lesson(context, editor); }},
       {"open_lesson", AMP_TEXT("Menu", "打开课堂任务…"), [&context] { open_lesson(context); }},
-      {"close_lesson", AMP_TEXT("Menu", "关闭课堂任务"), [&context] { close_lesson(context); }},
+      {"close_lesson", AMP_TEXT("Menu", "关闭课堂任务"), [&context] { close_lesson_after_asking(context); }},
   };
   for (const auto& [name, text, handler] : items) {
     QAction* action = menu->addAction(qui("Menu", text));

@@ -606,8 +606,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // The experiment asks about its unsaved changes, then the board about an
-  // unsaved drawing as when it is closed alone. A cancelled question keeps
+  // The experiment asks about its unsaved changes and a lesson being made
+  // over it, then the board about an unsaved drawing as when it is closed alone. A cancelled question keeps
   // the program running with both boards: the board is closed only once the
   // experiment is settled, so no later 取消 comes after its drawing is gone.
   if (!settle_unsaved_experiment(context_, Settling::Close) || !close_drawboard_window(context_)) {

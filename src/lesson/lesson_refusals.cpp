@@ -28,6 +28,12 @@ bool blank(std::string_view text) {
   return true;
 }
 
+// A text that is typed on one line and shown so, with a control character
+// in it: a line break or a tab pasted in.
+bool has_control(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 // Why a range of the meter's readings cannot be met: it lies wholly above or
 // wholly below what the meter can show at its widest range.
 std::optional<Refusal> span_refusal(const GlobalState& state, const LessonCheck& check) {
@@ -94,8 +100,13 @@ std::optional<std::string> range_note(const GlobalState& state, const LessonLock
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,
                                       const std::vector<LessonTask>& tasks) {
   if (blank(title)) return Refusal{LessonField::Title, ui_text("Lesson", "请填写课堂任务的标题")};
+  if (has_control(title))
+    return Refusal{LessonField::Title, ui_text("Lesson", "标题中不能有换行符、制表符等控制字符")};
   for (std::size_t i = 0; i < tasks.size(); ++i)
-    if (std::optional<Refusal> refused = check_refusal(state, tasks[i].check))
+    if (std::optional<Refusal> refused =
+            has_control(tasks[i].text)
+                ? Refusal{LessonField::Tasks, ui_text("Lesson", "任务说明中不能有换行符、制表符等控制字符")}
+                : check_refusal(state, tasks[i].check))
       return Refusal{LessonField::Tasks,
                      with_args(ui_text("Lesson", "第%1个任务：%2"),
                                {format_int(static_cast<long long>(i) + 1), refused->text})};

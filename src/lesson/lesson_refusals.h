@@ -37,8 +37,10 @@ std::optional<Refusal> check_refusal(const GlobalState& state, const LessonCheck
 std::optional<std::string> range_note(const GlobalState& state, const LessonLocks& locks,
                                       const LessonCheck& check);
 
-// Why a lesson cannot be kept: a title of blanks only, or the first task of
-// the list that is refused (at the list, by its number).
+// Why a lesson cannot be kept: a title of blanks only, a title or a task's
+// text with a control character, or the first task of the list that is
+// refused (at the list, by its number). The lesson file's reader refuses the
+// same.
 std::optional<Refusal> lesson_refusal(const GlobalState& state, std::string_view title,
                                       const std::vector<LessonTask>& tasks);
 

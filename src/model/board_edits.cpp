@@ -233,13 +233,10 @@ bool has_unsaved_changes(const GlobalState& state, Board board) {
 
 void mark_saved(GlobalState& state, Board board) { state.saved_text(board) = edit_text(state, board); }
 
-bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
-                            const std::function<int()>& save, Settling settling) {
-  if (!has_unsaved_changes(state, board)) return true;
-  const auto* question = std::find_if(std::begin(kUnsavedQuestions), std::end(kUnsavedQuestions),
-                                      [board](const UnsavedQuestion& row) { return row.board == board; });
-  switch (services.message_box(ui_text("Message", question->text), MessageTitle::Hint,
-                               MessageButtons::YesNoCancel, MessageIcon::Question)) {
+bool ask_to_save(Services& services, const std::string& question, const std::function<int()>& save,
+                 Settling settling) {
+  switch (services.message_box(question, MessageTitle::Hint, MessageButtons::YesNoCancel,
+                               MessageIcon::Question)) {
     case MessageAnswer::Yes:
       return save() == 1;
     case MessageAnswer::No:
@@ -249,6 +246,14 @@ bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
     default:
       return false;
   }
+}
+
+bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
+                            const std::function<int()>& save, Settling settling) {
+  if (!has_unsaved_changes(state, board)) return true;
+  const auto* question = std::find_if(std::begin(kUnsavedQuestions), std::end(kUnsavedQuestions),
+                                      [board](const UnsavedQuestion& row) { return row.board == board; });
+  return ask_to_save(services, ui_text("Message", question->text), save, settling);
 }
 
 }  // namespace amp

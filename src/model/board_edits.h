@@ -42,6 +42,10 @@ void mark_saved(GlobalState& state, Board board);
 // (no button pressed), replacing the board stops, while closing goes on: a
 // window that neither asks nor closes could never be closed.
 enum class Settling { Replace, Close };
+// Asks `question` ("…，是否保存？" with 是, 否 and 取消) and answers as above,
+// `save` run on 是.
+bool ask_to_save(Services& services, const std::string& question, const std::function<int()>& save,
+                 Settling settling);
 bool settle_unsaved_changes(GlobalState& state, Services& services, Board board,
                             const std::function<int()>& save, Settling settling = Settling::Replace);
 

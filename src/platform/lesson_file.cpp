@@ -6,12 +6,14 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "lesson/lesson_grading.h"
+#include "lesson/lesson_refusals.h"
 #include "model/circuit_file.h"
-#include "platform/qt_string.h"
 #include "model/ui_text.h"
+#include "platform/qt_string.h"
 
 namespace amp {
 namespace {
@@ -22,6 +24,8 @@ constexpr std::string_view kUnknownVersion = AMP_TEXT("Lesson", "课堂任务文
 constexpr std::string_view kExperimentUnreadable = AMP_TEXT("Lesson", "课堂任务文件中的实验无法读取。");
 constexpr std::string_view kUnknownCheck = AMP_TEXT("Lesson", "课堂任务文件中有本程序不认识的检查：%1");
 constexpr std::string_view kUnknownKind = AMP_TEXT("Lesson", "课堂任务文件中有本程序不认识的元件种类：%1");
+//: A lesson file holds what the lesson editor refuses; %1 says what.
+constexpr std::string_view kRefused = AMP_TEXT("Lesson", "课堂任务文件已损坏（%1）。");
 
 // The locks by their names in the file.
 struct LockField {
@@ -34,6 +38,54 @@ constexpr LockField kLockFields[] = {{"parts", &LessonLocks::parts},
                                      {"parameters", &LessonLocks::parameters}};
 
 std::string utf8_of(const QJsonValue& value) { return value.toString().toStdString(); }
+
+// The number of keys in a JSON text whose strings are all as JSON has them,
+// or nothing. Qt's parser takes what JSON does not: a control character
+// inside a string, an escape of no meaning ("\x" reads as "x") and half of
+// a surrogate pair (read as "?"). Only for a text Qt has parsed: every
+// quote outside a string opens one.
+std::optional<std::size_t> json_keys(std::string_view text) {
+  std::size_t keys = 0;
+  for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at)) {
+    bool surrogate_open = false;  // a high surrogate waits for its low one
+    for (++at; at < text.size() && text[at] != '"'; ++at) {
+      if (static_cast<unsigned char>(text[at]) < 0x20 || (surrogate_open && text[at] != '\\'))
+        return std::nullopt;
+      if (text[at] != '\\') continue;
+      const char escape = ++at < text.size() ? text[at] : '\0';
+      if (escape != 'u') {
+        if (surrogate_open || std::string_view("\"\\/bfnrt").find(escape) == std::string_view::npos)
+          return std::nullopt;
+        continue;
+      }
+      unsigned code = 0;
+      const char* digits = text.data() + at + 1;
+      if (text.size() - at <= 4 || std::from_chars(digits, digits + 4, code, 16).ptr != digits + 4)
+        return std::nullopt;
+      at += 4;
+      const bool low = code >= 0xDC00 && code < 0xE000;
+      if (low != surrogate_open) return std::nullopt;
+      surrogate_open = code >= 0xD800 && code < 0xDC00;
+    }
+    if (surrogate_open) return std::nullopt;
+    const std::size_t next = text.find_first_not_of(" \t\r\n", ++at);
+    if (next != std::string_view::npos && text[next] == ':') ++keys;
+  }
+  return keys;
+}
+
+// The number of keys of the objects in a parsed value: fewer than the text
+// has when a key stands twice in an object (the last one counts).
+std::size_t keys_in(const QJsonValue& value) {
+  std::size_t keys = 0;
+  if (value.isObject()) {
+    keys = static_cast<std::size_t>(value.toObject().size());
+    for (const QJsonValue& member : value.toObject()) keys += keys_in(member);
+  } else if (value.isArray()) {
+    for (const QJsonValue& item : value.toArray()) keys += keys_in(item);
+  }
+  return keys;
+}
 
 QJsonObject task_object(const LessonTask& task) {
   const CheckKindRow& row = check_kind_row(task.check.kind);
@@ -122,21 +174,24 @@ std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
   return task;
 }
 
-}  // namespace
-
-std::string lesson_file_bytes(const Lesson& lesson) {
+QJsonObject lesson_object(const Lesson& lesson) {
   QJsonObject locks;
   for (const LockField& field : kLockFields) locks[field.key] = lesson.locks.*field.member;
   QJsonArray tasks;
   for (const LessonTask& task : lesson.tasks) tasks.append(task_object(task));
   const QByteArray experiment(lesson.experiment.data(), static_cast<qsizetype>(lesson.experiment.size()));
-  const QJsonObject root{{"format", qstr(kLessonFormatName)},
-                         {"version", kLessonFormatVersion},
-                         {"title", qstr(lesson.title)},
-                         {"experiment", QString::fromLatin1(experiment.toBase64())},
-                         {"locks", locks},
-                         {"tasks", tasks}};
-  return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
+  return {{"format", qstr(kLessonFormatName)},
+          {"version", kLessonFormatVersion},
+          {"title", qstr(lesson.title)},
+          {"experiment", QString::fromLatin1(experiment.toBase64())},
+          {"locks", locks},
+          {"tasks", tasks}};
+}
+
+}  // namespace
+
+std::string lesson_file_bytes(const Lesson& lesson) {
+  return QJsonDocument(lesson_object(lesson)).toJson(QJsonDocument::Indented).toStdString();
 }
 
 std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::string_view key_text) {
@@ -160,7 +215,7 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
         ui_text("Lesson", kUnknownVersion),
         {QString::number(root["version"].toDouble(), 'g', QLocale::FloatingPointShortest).toStdString()});
   if (!root["title"].isString() || !root["experiment"].isString() || !root["locks"].isObject() ||
-      !root["tasks"].isArray())
+      !root["tasks"].isArray() || json_keys(bytes) != keys_in(root))
     return ui_text("Lesson", kDamaged);
   Lesson lesson;
   lesson.title = utf8_of(root["title"]);
@@ -168,8 +223,8 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
       root["experiment"].toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!experiment) return ui_text("Lesson", kExperimentUnreadable);
   lesson.experiment = experiment.decoded.toStdString();
-  if (!computed_experiment(lesson.experiment, key_text, Settings{}))
-    return ui_text("Lesson", kExperimentUnreadable);
+  const std::optional<GlobalState> board = computed_experiment(lesson.experiment, key_text, Settings{});
+  if (!board) return ui_text("Lesson", kExperimentUnreadable);
   const QJsonObject locks = root["locks"].toObject();
   for (const LockField& field : kLockFields) {
     if (!locks[field.key].isBool()) return ui_text("Lesson", kDamaged);
@@ -180,6 +235,12 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
     if (std::string* why = std::get_if<std::string>(&task)) return std::move(*why);
     lesson.tasks.push_back(std::move(std::get<LessonTask>(task)));
   }
+  // No writer writes a key it does not know, nor leaves out one it does:
+  // what was read, written again, is what the file holds.
+  if (lesson_object(lesson) != root) return ui_text("Lesson", kDamaged);
+  // Nor what the editor refuses to keep.
+  if (const std::optional<Refusal> refused = lesson_refusal(*board, lesson.title, lesson.tasks))
+    return with_args(ui_text("Lesson", kRefused), {refused->text});
   return lesson;
 }
 

@@ -21,10 +21,14 @@ inline constexpr std::size_t kMaxLessonFileSize = 24 * 1024 * 1024;
 // The file's bytes. Writing what was read gives the same bytes.
 std::string lesson_file_bytes(const Lesson& lesson);
 
-// The lesson the bytes hold, or why they hold none: damaged or cut short,
-// not a lesson at all, of a version this program does not know, with an
-// experiment that does not read under `key_text`, or with a check it does
-// not know. Nothing is changed by a read that fails.
+// The lesson the bytes hold, or why they hold none: damaged or cut short
+// (anything the writer would not write: a key it does not know or twice, a
+// string JSON does not allow), not a lesson at all, of a version this
+// program does not know, with an experiment that does not read under
+// `key_text`, with a check it does not know, or holding what the editor
+// refuses (lesson_refusal over its own experiment: a range whose low end is
+// above its high end, a count of 0, a part paired with itself, a control
+// character in a text, ...). Nothing is changed by a read that fails.
 std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::string_view key_text);
 
 // The lesson in the file at `path`, read with the settings' file key; when

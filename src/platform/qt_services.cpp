@@ -26,6 +26,7 @@
 #include "platform/atomic_file.h"
 #include "platform/looping_sound.h"
 #include "platform/print_page.h"
+#include "platform/program_file_dialog.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
 
@@ -112,7 +113,7 @@ QString filter_extension(const QString& qt_filter, const QString& fallback) {
 
 std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRequest& request) {
   auto dialog =
-      std::make_unique<QFileDialog>(owner, qstr(request.title), QString(), qt_file_filter(request.filter));
+      std::make_unique<ProgramFileDialog>(owner, qstr(request.title), qt_file_filter(request.filter));
   // A name typed without an extension takes the chosen type's: "bridge" with
   // the PNG type chosen is bridge.png, not the request's default bridge.bmp.
   QObject::connect(
@@ -120,7 +121,6 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* owner, const FileDialogRe
       [target = dialog.get(), fallback = qstr(request.default_extension)](const QString& chosen) {
         target->setDefaultSuffix(filter_extension(chosen, fallback));
       });
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
   const bool save = request.type == FileDialogType::Save;
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -43,6 +43,17 @@ std::string lesson_naming_a_missing_part() {
   return lesson_file_bytes(lesson);
 }
 
+// The three tasks and both lamps lit, the key of the second lamp one bit
+// from its name on disk.
+std::string lesson_with_a_flipped_key() {
+  Lesson lesson = three_task_lesson();
+  lesson.experiment = pupil_file(false, 2);
+  lesson.tasks.push_back({"电灯L1和L2都发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0, {"电灯2"}}});
+  std::string bytes = lesson_file_bytes(lesson);
+  bytes[bytes.find("more-parts") + 9] ^= 0x02;  // "more-partq"
+  return bytes;
+}
+
 class Grading : public ::testing::TestWithParam<GradeCase> {};
 
 TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
@@ -55,6 +66,7 @@ TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
                     {"/class/not-a-lesson.ail", pupil_file(true, 1)},
                     {"/class/part-read.ail", lesson_read_in_part()},
                     {"/class/missing-part.ail", lesson_naming_a_missing_part()},
+                    {"/class/flipped.ail", lesson_with_a_flipped_key()},
                     {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')},
                     // What a name holding the byte 0xFF would read once turned into text.
                     {"/class/all\xEF\xBF\xBD.aie", pupil_file(true, 2)}};
@@ -88,6 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   1,
                   "这些任务所说的元件不在实验中：“电灯L9发光”"},
+        // Nor by one damaged on disk: no task loses a part of what it checks.
+        GradeCase{"a_lesson_damaged_on_disk",
+                  {"--grade", "/class/flipped.ail", "/class/some.aie"},
+                  "",
+                  1,
+                  "无法打开课堂任务文件：/class/flipped.ail\n课堂任务文件已损坏或不完整。"},
         GradeCase{"one_unreadable_and_one_missing",
                   {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/damaged.aie", "/class/gone.aie"},
                   kHeader + "/class/all.aie,1,1,1,3\n/class/damaged.aie," + kCannotOpen +

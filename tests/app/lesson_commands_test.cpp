@@ -11,6 +11,7 @@
 #include "app/example_menu.h"
 #include "app/file_commands.h"
 #include "editing/placing.h"
+#include "lesson/example_lessons.h"
 #include "lesson/lesson_warnings.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
@@ -107,6 +108,7 @@ TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
 // does, offers another name: declined, nothing is saved; accepted, the
 // dialog comes back and the lesson goes where the user then says.
 TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
+  state.last_file_folder = "/home/t";
   edit_new_lesson(context, two_tasks);
   const std::string question = std::string("无法保存课堂任务文件：/class/开灯.ail\r\n") +
                                services.kWriteFailure + "\r\n要另存为其他文件吗？";
@@ -117,6 +119,7 @@ TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
   EXPECT_EQ(services.message_boxes.back().text, question);
   EXPECT_EQ(services.message_boxes.back().buttons, MessageButtons::YesNo);
   EXPECT_EQ(services.file_dialogs.size(), 1u);
+  EXPECT_EQ(state.last_file_folder, "/home/t") << "not the folder the save failed in";
 
   services.dialog_answers = {"/class/开灯.ail", "/home/t/开灯.ail"};
   services.on_message_box = [this](const test_support::MessageBoxCall&) {
@@ -124,7 +127,10 @@ TEST_F(Lessons, AFailedSaveSaysWhyAndOffersAnotherName) {
     return MessageAnswer::Yes;
   };
   EXPECT_TRUE(save_lesson(context, two_tasks));
-  EXPECT_EQ(services.file_dialogs.size(), 3u);
+  ASSERT_EQ(services.file_dialogs.size(), 3u);
+  // It comes back where it opened, with the name typed.
+  EXPECT_EQ(services.file_dialogs[2].folder, "/home/t");
+  EXPECT_EQ(services.file_dialogs[2].name, "开灯.ail");
   EXPECT_EQ(services.message_boxes.back().text, question);
   EXPECT_TRUE(services.files.count("/home/t/开灯.ail"));
   EXPECT_EQ(state.lesson_draft_saved_to, "/home/t/开灯.ail");
@@ -138,6 +144,9 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
   const std::string version = "\"version\": 1";
   std::string newer = good;
   newer.replace(newer.find(version), version.size(), "\"version\": 7");
+  const std::string part = "\"part\": \"开关1\"";
+  std::string extra = good;  // a key no writer writes
+  extra.replace(extra.find(part), part.size(), part + ", \"Part\": \"电灯1\"");
   const struct {
     const char* file;
     std::string bytes;
@@ -146,6 +155,7 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
       {"/class/cut.ail", good.substr(0, good.size() / 3), "课堂任务文件已损坏或不完整。"},
       {"/class/text.ail", "电路", "这不是课堂任务文件。"},
       {"/class/newer.ail", newer, "课堂任务文件的版本不受本程序支持：7"},
+      {"/class/extra.ail", extra, "课堂任务文件已损坏或不完整。"},
   };
   state.experiment_components.at(3).word4 = 2;  // the board as the user left it
   const std::string before = text();
@@ -354,6 +364,105 @@ TEST_F(Lessons, OpeningALessonThatNamesAMissingPartSaysSo) {
   ASSERT_TRUE(state.lesson_progress.lesson);
   ASSERT_EQ(services.message_boxes.size(), 1u);
   EXPECT_EQ(services.message_boxes[0].text, "这些任务所说的元件不在实验中：“L1与L3串联”");
+}
+
+// A lesson being made is asked about before anything drops it unsaved, as
+// the experiment is: 取消, or 是 with a save that does not happen, keeps the
+// draft and the board; 是 with a save goes on after it; 否 drops it.
+TEST_F(Lessons, AnUnsavedDraftIsAskedAboutBeforeItGoes) {
+  const ExperimentRecords board = state.experiment_records();
+  const std::string experiment = circuit_file_bytes(state, Board::Experiment, kDefaultFileKey);
+  Lesson other = *two_tasks(Lesson{});
+  other.title = "另一课";
+  other.experiment = experiment;
+  services.files["/lab/other.aie"] = experiment;
+  services.files["/class/other.ail"] = lesson_file_bytes(other);
+  services.files[examples_folder(services) + "/" + std::string(kExampleExperiments.at(0).file_name)] =
+      experiment;
+  services.files[examples_folder(services) + "/" + std::string(kExampleLessons.at(0).file_name)] =
+      lesson_file_bytes(other);
+  bool quits = false;
+  const struct {
+    const char* gesture;
+    const char* chosen;  // what its own dialog chooses, after the lesson's save dialog
+    std::function<void()> act;
+  } gestures[] = {
+      // What 开始 does before it chooses the source on the emptied board.
+      {"开始", nullptr,
+       [&] {
+         if (settle_unsaved_experiment(context)) new_experiment(context);
+       }},
+      {"打开", "/lab/other.aie", [&] { open_circuit_file(context, Board::Experiment); }},
+      {"示例实验", nullptr, [&] { open_example(context, 0); }},
+      {"打开课堂任务", "/class/other.ail", [&] { open_lesson(context); }},
+      {"示例课堂任务", nullptr, [&] { open_example_lesson(context, 0); }},
+      {"关闭课堂任务", nullptr, [&] { close_lesson_after_asking(context); }},
+      // What closing the window asks before it closes with all in it.
+      {"退出", nullptr, [&] { quits = settle_unsaved_experiment(context, Settling::Close); }},
+  };
+  for (const auto& [gesture, chosen, act] : gestures) {
+    const std::string path = std::string("/class/") + gesture + ".ail";
+    const struct {
+      MessageAnswer answer;
+      std::optional<std::string> saved_to;  // the save dialog's choice
+      bool goes_on;
+    } answers[] = {
+        {MessageAnswer::Cancel, std::nullopt, false},
+        {MessageAnswer::Yes, std::nullopt, false},  // the save dialog cancelled
+        {MessageAnswer::Yes, path, true},
+        {MessageAnswer::No, std::nullopt, true},
+    };
+    for (const auto& [answer, saved_to, goes_on] : answers) {
+      state.experiment_records() = board;  // as before the gesture before
+      edit_new_lesson(context, two_tasks);
+      state.lesson_draft_saved_to.clear();
+      mark_saved(state, Board::Experiment);
+      const std::string before = text();
+      services.message_boxes.clear();
+      services.files.erase(path);
+      services.answers = {answer};
+      services.dialog_answers.clear();
+      if (answer == MessageAnswer::Yes) services.dialog_answers.push_back(saved_to);
+      if (chosen != nullptr) services.dialog_answers.push_back(chosen);
+      act();
+      ASSERT_FALSE(services.message_boxes.empty()) << gesture;
+      EXPECT_EQ(services.message_boxes[0].text, "课堂任务草稿尚未保存，是否保存？") << gesture;
+      EXPECT_EQ(services.message_boxes[0].buttons, MessageButtons::YesNoCancel) << gesture;
+      EXPECT_EQ(services.files.contains(path), saved_to.has_value()) << gesture;
+      if (std::string_view(gesture) == "退出") {
+        EXPECT_EQ(quits, goes_on);
+        continue;
+      }
+      EXPECT_EQ(state.lesson_draft.has_value(), !goes_on) << gesture;
+      if (!goes_on) {
+        EXPECT_EQ(text(), before) << gesture;
+      }
+    }
+  }
+}
+
+// The board changed since the tasks were made, a task the editor now
+// refuses is not saved: the file's reader would refuse it.
+TEST_F(Lessons, ALessonTheEditorNowRefusesIsNotSaved) {
+  state.experiment_components.push_back(
+      create_component_record(state, services.random(), "流表单", Board::Experiment, 1, 300, 100));
+  state.experiment_components.back().word12 = 3.0;
+  const auto reading = [](const Lesson& lesson) {
+    std::optional<Lesson> edited = lesson;
+    edited->title = "读电流";
+    edited->tasks = {{"电流在1A与2A之间", {CheckKind::Reading, "电流表1", "", 1.0, 2.0, "", 0}}};
+    return edited;
+  };
+  edit_new_lesson(context, reading);
+  state.experiment_components.back().word12 = 0.6;  // its range changed after
+  services.answers = {MessageAnswer::Yes};          // any warning
+  services.dialog_answers = {"/class/读电流.ail"};
+  EXPECT_FALSE(save_lesson(context, reading));
+  EXPECT_TRUE(services.files.empty());
+  EXPECT_TRUE(services.file_dialogs.empty());
+  ASSERT_EQ(services.message_boxes.size(), 1u);
+  EXPECT_TRUE(services.message_boxes[0].text.starts_with("无法保存课堂任务："))
+      << services.message_boxes[0].text;
 }
 
 }  // namespace

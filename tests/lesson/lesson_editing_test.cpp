@@ -115,6 +115,13 @@ TEST(LessonRefusals, KeepNoLessonWithoutATitleOrWithARefusedTask) {
         << '"' << blank << '"';
   EXPECT_EQ(lesson_refusal(e.state, "并联", second_refused),
             (Refusal{LessonField::Tasks, "第2个任务：两个元件不能是同一个"}));
+  // A line edit takes a line break or a tab pasted in; no lesson keeps one.
+  for (const char* pasted : {"并\r\n联", "并\t联", "并联\x7F"}) {
+    EXPECT_EQ(lesson_refusal(e.state, pasted, fine),
+              (Refusal{LessonField::Title, "标题中不能有换行符、制表符等控制字符"}));
+    EXPECT_EQ(lesson_refusal(e.state, "并联", {{pasted, check(CheckKind::LampLit, "电灯1")}}),
+              (Refusal{LessonField::Tasks, "第1个任务：任务说明中不能有换行符、制表符等控制字符"}));
+  }
 }
 
 // Under the wires lock a two-range meter stays on the post a drawn wire holds

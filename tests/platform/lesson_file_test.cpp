@@ -36,8 +36,8 @@ Lesson every_check() {
         break;
       case CheckFields::PartRange:
         task.check.part = "理想电流表1";
-        task.check.low = 0.1;
-        task.check.high = 1e-3 / 3;
+        task.check.low = 1e-3 / 3;
+        task.check.high = 0.1;
         break;
       case CheckFields::KindCount:
         task.check.type_key = "电灯";
@@ -132,11 +132,65 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
        "课堂任务文件已损坏或不完整。"},
       {"a count below nothing", replaced(good, "\"count\": 3", "\"count\": -1"),
        "课堂任务文件已损坏或不完整。"},
+      // What no writer writes: a key it does not know, or twice.
+      {"a key one bit from more-parts", replaced(good, "\"more-parts\"", "\"more-partq\""),
+       "课堂任务文件已损坏或不完整。"},
+      {"a key in another case", replaced(good, "\"dial\"", "\"Dial\""), "课堂任务文件已损坏或不完整。"},
+      {"a key of no lesson", replaced(good, "\"title\"", "\"subtitle\": \"\", \"title\""),
+       "课堂任务文件已损坏或不完整。"},
+      {"a key twice", replaced(good, "\"high\": 0.1", "\"high\": 0.1, \"high\": 0.1"),
+       "课堂任务文件已损坏或不完整。"},
+      // Strings as JSON has none: Qt's parser would take them.
+      {"a tab as it is", replaced(good, "串联电路，", "串联电路\t"), "课堂任务文件已损坏或不完整。"},
+      {"an escape of no meaning", replaced(good, "串联电路", "串联\\x41电路"),
+       "课堂任务文件已损坏或不完整。"},
+      {"half a surrogate pair", replaced(good, "串联电路", "串联\\ud800电路"),
+       "课堂任务文件已损坏或不完整。"},
+      {"the other half alone", replaced(good, "串联电路", "串联\\udc00电路"), "课堂任务文件已损坏或不完整。"},
+      {"half a pair before a letter", replaced(good, "串联电路", "串联\\ud800\\u0041电路"),
+       "课堂任务文件已损坏或不完整。"},
+      // What the editor refuses to keep, with its reason.
+      {"a line break in the title", replaced(good, "串联电路，", "串联电路\\n"),
+       "课堂任务文件已损坏（标题中不能有换行符、制表符等控制字符）。"},
+      {"a control character in a task", replaced(good, "（任务）", "\\u0001（任务）"),
+       "课堂任务文件已损坏（第1个任务：任务说明中不能有换行符、制表符等控制字符）。"},
+      {"a range whose low end is above its high end", replaced(good, "\"high\": 0.1", "\"high\": 0.0001"),
+       "课堂任务文件已损坏（第1个任务：读数上限不能小于下限）。"},
+      {"a part paired with itself", replaced(good, "\"other\": \"电灯2\"", "\"other\": \"电灯1\""),
+       "课堂任务文件已损坏（第11个任务：两个元件不能是同一个）。"},
+      {"a count of none", replaced(good, "\"count\": 3", "\"count\": 0"),
+       "课堂任务文件已损坏（第13个任务：个数至少为1：至少0个总已满足，学生无事可做）。"},
   };
   for (const auto& c : cases) {
     const auto read = read_lesson_file(c.bytes, kKey);
     ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.description;
     EXPECT_EQ(std::get<std::string>(read), c.message) << c.description;
+  }
+}
+
+// The written lesson changed where JSON allows it reads as it was written.
+TEST(LessonFile, WhatJsonWritesOtherwiseReads) {
+  const Lesson lesson = every_check();
+  const std::string good = lesson_file_bytes(lesson);
+  std::string crlf;
+  for (const char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const struct {
+    const char* description;
+    std::string bytes;
+    std::string title;
+  } cases[] = {
+      {"as written", good, lesson.title},
+      {"with Windows line ends", crlf, lesson.title},
+      {"a character escaped", replaced(good, "串联电路", "\\u4e32联电路"), lesson.title},
+      {"an escaped slash and quote", replaced(good, "串联电路", "串联\\/\\\"电路"), "串联/\"电路，测量电流"},
+      {"a surrogate pair", replaced(good, "串联电路", "串联电路\\ud83d\\ude00"), "串联电路😀，测量电流"},
+  };
+  for (const auto& c : cases) {
+    const auto read = read_lesson_file(c.bytes, kKey);
+    ASSERT_TRUE(std::holds_alternative<Lesson>(read)) << c.description << ": " << std::get<std::string>(read);
+    Lesson expected = lesson;
+    expected.title = c.title;
+    EXPECT_EQ(std::get<Lesson>(read), expected) << c.description;
   }
 }
 

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -230,6 +232,44 @@ TEST_F(QtServicesTest, SaveDialogAddsTheExtensionBeforeItAsksAboutReplacing) {
     EXPECT_TRUE(question.contains(QStringLiteral("parallel.aie"))) << question.toStdString();
     EXPECT_EQ(dialog->result(), answer == QMessageBox::Yes ? QDialog::Accepted : QDialog::Rejected);
     EXPECT_EQ(dialog->selectedFiles().value(0).toStdString(), path("parallel.aie"));
+  }
+}
+
+// A name longer than the file system takes is refused by 保存 itself, which
+// says why, and stays to be shortened: Qt's dialog alone greys 保存 out for
+// a name of too many characters and takes one of too many bytes.
+TEST_F(QtServicesTest, ASaveDialogSaysWhyANameIsTooLong) {
+  const struct {
+    QString name;
+    const char* told;  // nullptr: taken
+  } cases[] = {
+      {QString(300, QChar('a')), "文件名太长：这个文件名有304字节，系统最多允许255字节（一个汉字占3字节）。"},
+      {QString(90, QChar(0x4E32)),
+       "文件名太长：这个文件名有274字节，系统最多允许255字节（一个汉字占3字节）。"},
+      {QString(83, QChar(0x4E32)), nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto dialog = make_file_dialog(
+        nullptr, {FileDialogType::Save, "保存课堂任务：", "ail", "课堂任务文件(*.ail)|*.ail"});
+    dialog->setDirectory(folder_.path());
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->setText(c.name);
+    QPushButton* save =
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save);
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->isEnabled()) << c.name.size();
+    QString told;
+    if (c.told != nullptr)
+      QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+      });
+    save->click();
+    EXPECT_EQ(told.toStdString(), c.told == nullptr ? "" : c.told);
+    EXPECT_EQ(dialog->result() == QDialog::Accepted, c.told == nullptr) << c.name.size();
+    EXPECT_EQ(name->text(), c.name);
   }
 }
 
