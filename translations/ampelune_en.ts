@@ -397,8 +397,8 @@
         <translation>off</translation>
     </message>
     <message>
-        <source>交流电压挡</source>
-        <translation>AC voltage range</translation>
+        <source>交流电压第%1挡</source>
+        <translation>AC voltage range %1</translation>
     </message>
 </context>
 <context>
