@@ -404,6 +404,10 @@
 <context>
     <name>AreaKeys</name>
     <message>
+        <source>%1的表笔已抬起</source>
+        <translation>%1: probes lifted</translation>
+    </message>
+    <message>
         <source>%1在这里不起作用：按?列出全部按键</source>
         <translation>%1 does nothing here: press ? for every key</translation>
     </message>

@@ -731,6 +731,19 @@ TEST(AreaKeys, PPutsTheMultimetersProbesOnTheTerminalsChosen) {
   const std::size_t wires = w.state.experiment_wires.size();
   undo_edit(w.context(), Board::Experiment);
   EXPECT_EQ(w.state.experiment_wires.size(), wires - 1) << "the black probe lifted again";
+
+  // Moved by a key, the multimeter lifts the red probe too, and says so;
+  // moved again, it has nothing left to lift.
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  w.focus({AreaItemKind::Part, multimeter});
+  w.key(Qt::Key_Right);
+  EXPECT_EQ(w.state.experiment_wires.size(), wires - 2);
+  EXPECT_EQ(reader.leads, std::vector<std::string>{"多用表1的表笔已抬起"});
+  reader.leads.clear();
+  w.key(Qt::Key_Right);
+  EXPECT_TRUE(reader.leads.empty());
+  w.context().widgets.area_reader = kept;
 }
 
 // Whether the screen's focus ring is round an item, wherever the view is scrolled.
