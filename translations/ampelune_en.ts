@@ -397,8 +397,8 @@
         <translation>off</translation>
     </message>
     <message>
-        <source>交流电压挡</source>
-        <translation>AC voltage range</translation>
+        <source>交流电压第%1挡</source>
+        <translation>AC voltage range %1</translation>
     </message>
 </context>
 <context>
@@ -410,6 +410,10 @@
     <message>
         <source>%1、%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1的表笔已抬起</source>
+        <translation>%1: probes lifted</translation>
     </message>
     <message>
         <source>%1在这里不起作用：按?列出全部按键</source>

@@ -12,6 +12,7 @@
 #include "editing/kind_editing.h"
 #include "editing/terminal_hit_test.h"
 #include "editing/terminal_words.h"
+#include "model/multimeter_dial.h"
 #include "model/numbers.h"
 #include "model/shown_names.h"
 #include "model/terminals.h"
@@ -161,9 +162,15 @@ std::string selector_words(const ComponentRecord& multimeter) {
   for (const SelectorWordsRow& row : kSelectorWords)
     if (row.kind == position.kind)
       return with_args(ui_text("AreaDescriptions", row.words), {format_real(position.value / row.unit)});
-  // Measuring nothing: the first position is marked OFF, the others are the alternating-voltage ranges.
-  return multimeter.word4 == 1 ? ui_text("AreaDescriptions", "OFF挡")
-                               : ui_text("AreaDescriptions", "交流电压挡");
+  // Measuring nothing: the first such position is marked OFF, the others
+  // are the alternating-voltage ranges, told apart by their order (%1).
+  const auto before =
+      std::ranges::count_if(kMultimeterSelector.begin(),
+                            kMultimeterSelector.begin() + std::clamp(multimeter.word4, 1, kSelectorPositions),
+                            [](const SelectorPosition& p) { return p.kind == MultimeterKind::None; });
+  if (before <= 1) return ui_text("AreaDescriptions", "OFF挡");
+  //: The multimeter's alternating-voltage ranges, which it does not measure, in their order (%1: 1 to 5).
+  return with_args(ui_text("AreaDescriptions", "交流电压第%1挡"), {std::to_string(before - 1)});
 }
 
 const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {

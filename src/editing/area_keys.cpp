@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "editing/area_descriptions.h"
 #include "editing/attached_wires.h"
@@ -257,6 +259,22 @@ void drag_handle(AppContext& context, std::size_t part, PartHandle handle, int b
   handle_experiment_release(context, by, 0);
 }
 
+// Where the multimeter's probes stand, their tips from the meter's corner,
+// and the wire ends they hold: a move that changes it lifted them.
+struct ProbeHold {
+  Point red, black;
+  std::vector<std::string> ends;
+  bool operator==(const ProbeHold&) const = default;
+};
+ProbeHold probe_hold(const AppState& state, const ComponentRecord& m) {
+  ProbeHold hold{
+      {m.red_probe_x - m.x, m.red_probe_y - m.y}, {m.black_probe_x - m.x, m.black_probe_y - m.y}, {}};
+  for (const WireRecord& w : state.experiment_wires)
+    if (is_probe_terminal(w.end_a) || is_probe_terminal(w.end_b))
+      hold.ends.push_back(w.end_a + "|" + w.end_b);
+  return hold;
+}
+
 // The box's value a step of the keys' knob up or down, with carry, or at its
 // end, as its knobs set it.
 void turn_box(AppContext& context, std::size_t box, int direction, bool to_end) {
@@ -466,9 +484,18 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
   const bool part = item.kind == AreaItemKind::Part;
   bool acted = true;
   switch (row.action) {
-    case A::Move:
+    case A::Move: {
+      // The multimeter moved takes its probes off what they touched and
+      // back to rest, as a drag does; the keys say so.
+      const bool meter = part && state.experiment_components.at(item.index).role == PartRole::Multimeter;
+      const ProbeHold held =
+          meter ? probe_hold(state, state.experiment_components.at(item.index)) : ProbeHold{};
       drag_item(context, item, row.dx, row.dy);
+      if (meter && !(probe_hold(state, state.experiment_components.at(item.index)) == held))
+        tell_reader(context, with_args(ui_text("AreaKeys", "%1的表笔已抬起"),
+                                       {describe_area_item(state, {AreaItemKind::Part, item.index}).title}));
       break;
+    }
     case A::Act:
     case A::ActRightHalf:
       acted = part && act_on_part(context, item.index, row.action == A::ActRightHalf);
@@ -497,7 +524,8 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
       break;
   }
   if (!acted && *row.idle != '\0')
-    tell_reader(context, with_args(ui_text("AreaKeys", row.idle), {describe_area_item(state, item).title}));
+    tell_reader(context, with_args(ui_text("AreaKeys", row.idle),
+                                   {describe_area_item(state, {AreaItemKind::Part, item.index}).title}));
   return true;
 }
 

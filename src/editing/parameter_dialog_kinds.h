@@ -40,7 +40,7 @@ struct DialogKindRow {
   std::string_view prompt;
   InputMode input;
   ZeroPolicy zero;
-  double limit;                             // largest accepted value; 0 for none
+  double limit;                             // largest accepted value (model/part_values.h); 0 for none
   std::string_view over_limit;              // the message for a value above the limit
   bool whole;                               // only whole numbers are accepted
   std::string_view ideal_caption;           // caption of the ideal radio button

@@ -297,14 +297,15 @@ struct Reader {
       return;
     }
     ComponentRecord c = component_from_fields(f, read, std::move(name), type_key);
+    const bool experiment = board.board == Board::Experiment;
+    const bool unzeroed = experiment && settle_needle(c);
+    read.note_damage(!repair_component_words(c, board.board));
     if (skipped_as_damaged(read)) return;
     raise_counter(board.counters, c.name);
-    const bool experiment = board.board == Board::Experiment;
-    if (experiment && settle_needle(c) && state.manual_zeroing != 1) {
+    if (unzeroed && state.manual_zeroing != 1) {
       state.manual_zeroing = 1;
       report.manual_zeroing_switched = true;
     }
-    repair_component_words(c, board.board);
     names.emplace(c.name, c.kind);
     kinds.insert(c.type_key);
     board.components.push_back(std::move(c));

@@ -7,6 +7,7 @@
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
 #include "model/numbers.h"
+#include "model/part_values.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -17,12 +18,18 @@ double FileFields::number(std::string_view field) {
   return whole ? *whole : parse_number(field);
 }
 
+// A number beyond the bounds, or no number at all ("1e999" gives infinity),
+// is none a writer writes: it reads clamped (as 0 when not finite) and marks
+// the record damaged.
 int FileFields::integer(std::string_view field) {
-  return std::clamp(saturate_to_int(number(field)), -kFileIntLimit, kFileIntLimit);
+  const double value = number(field);
+  note_damage(!(std::fabs(value) <= kFileIntLimit));
+  return std::clamp(saturate_to_int(value), -kFileIntLimit, kFileIntLimit);
 }
 
 double FileFields::real(std::string_view field) {
-  const double value = number(field);  // "1e999" gives infinity
+  const double value = number(field);
+  note_damage(!(std::fabs(value) <= kFileRealLimit));
   if (!std::isfinite(value)) return 0.0;
   return std::clamp(value, -kFileRealLimit, kFileRealLimit);
 }
@@ -76,12 +83,15 @@ bool code_fits_kind(Kind kind, int code) {
 
 }  // namespace
 
-void repair_component_words(ComponentRecord& record, Board board) {
+bool repair_component_words(ComponentRecord& record, Board board) {
   const Kind kind = kind_of(record.type_key);
+  bool written = board != Board::Experiment || holds_part_values(record);
   for (const WordRange& range : kWordRanges) {
     if (range.kind != kind || (range.experiment_only && board != Board::Experiment)) continue;
     const double value = word_value(record, range.word);
-    if (value < range.lo || value > range.hi) set_word(record, range.word, range.repair);
+    if (value >= range.lo && value <= range.hi) continue;
+    set_word(record, range.word, range.repair);
+    written = written && range.old_writers;
   }
   // A code of another kind's family would give the symbol another kind's terminals.
   if (board == Board::Drawing && !code_fits_kind(kind, record.word19)) {
@@ -89,6 +99,7 @@ void repair_component_words(ComponentRecord& record, Board board) {
     if (kind == Kind::Switch || kind == Kind::DoubleThrowSwitch)
       record.word4 = 0;  // the first code's contact
   }
+  return written;
 }
 
 }  // namespace amp

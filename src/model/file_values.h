@@ -55,7 +55,9 @@ class FileFields {
   bool damaged_ = false;
 };
 
-// A word of a kind that must lie in lo..hi; a value outside becomes `repair`.
+// A word of a kind that must lie in lo..hi; a value outside becomes
+// `repair`. It is damage unless `old_writers` wrote such values (a motor
+// saved before it had a picture, a meter before its zero screw had frames).
 struct WordRange {
   Kind kind;
   Word word;
@@ -63,6 +65,7 @@ struct WordRange {
   double hi;
   double repair;
   bool experiment_only;
+  bool old_writers = false;
 };
 
 inline constexpr std::array<WordRange, 18> kWordRanges{{
@@ -72,15 +75,15 @@ inline constexpr std::array<WordRange, 18> kWordRanges{{
     {Kind::Lamp, Word::w4, -1, 5, 0, false},
     {Kind::TemperatureLamp, Word::w4, -1, 5, 0, false},
     {Kind::Resistor, Word::w4, -1, 1, 0, false},
-    {Kind::Rheostat, Word::w4, 0, 100, 50, false},   // slider in percent
-    {Kind::Motor, Word::w19, 14, 17, 14, true},      // animation frame
-    {Kind::Galvanometer, Word::w5, 1, 10, 1, true},  // zero-screw frame
-    {Kind::TwoRangeAmmeter, Word::w5, 1, 10, 1, true},
-    {Kind::TwoRangeVoltmeter, Word::w5, 1, 10, 1, true},
+    {Kind::Rheostat, Word::w4, 0, 100, 50, false},         // slider in percent
+    {Kind::Motor, Word::w19, 14, 17, 14, true, true},      // animation frame
+    {Kind::Galvanometer, Word::w5, 1, 10, 1, true, true},  // zero-screw frame
+    {Kind::TwoRangeAmmeter, Word::w5, 1, 10, 1, true, true},
+    {Kind::TwoRangeVoltmeter, Word::w5, 1, 10, 1, true, true},
     {Kind::TwoRangeAmmeter, Word::w4, 0, 2, 0, false},  // positive post in use
     {Kind::TwoRangeVoltmeter, Word::w4, 0, 2, 0, false},
     {Kind::Multimeter, Word::w4, 1, 20, 1, false},  // selector
-    {Kind::Multimeter, Word::w5, 1, 10, 1, true},
+    {Kind::Multimeter, Word::w5, 1, 10, 1, true, true},
     {Kind::Diode, Word::w5, 0, 1, 1, false},      // polarity: 0 or the other
     {Kind::Diode, Word::w8, 0, 2, 0, false},      // colour
     {Kind::TestBench, Word::w8, 1, 5, 1, false},  // metal
@@ -91,7 +94,9 @@ static_assert(rows_name_every_kind(kWordRanges, {Kind::Ammeter, Kind::Voltmeter,
 
 // Brings the words of `record` into the ranges of its kind on `board` (on the
 // hand drawing the symbol's orientation code must be 1 to 64 and otherwise
-// becomes the kind's first code).
-void repair_component_words(ComponentRecord& record, Board board);
+// becomes the kind's first code). Returns false when a word held what no
+// writer writes: a value outside a range that old writers did not write,
+// or, on the experiment, one that no part of its kind holds (kValueRanges).
+bool repair_component_words(ComponentRecord& record, Board board);
 
 }  // namespace amp

@@ -404,7 +404,7 @@ TEST(AreaKeys, SlideKeysTurnTheBoxAndTheSelector) {
       {{}, {Qt::Key_PageDown, kPlain}, 0.5, 0.0, 16, 15, "0欧", "直流电压10伏挡"},
       {{}, {Qt::Key_End, kPlain}, 15.0, 9999.9, 5, 20, "9999.9欧", "直流电流1000毫安挡"},
       {{}, {Qt::Key_Home, kPlain}, 15.0, 0.0, 5, 1, "0欧", "OFF挡"},
-      {{{Qt::Key_PageUp, kShift}}, {Qt::Key_PageUp, kPlain}, 95.0, 105.0, 6, 7, "105欧", "交流电压挡"},
+      {{{Qt::Key_PageUp, kShift}}, {Qt::Key_PageUp, kPlain}, 95.0, 105.0, 6, 7, "105欧", "交流电压第1挡"},
       {{{Qt::Key_Home, kShift}}, {Qt::Key_PageUp, kPlain}, 9.9, 10.0, 17, 18, "10欧", "直流电流10毫安挡"},
       {{{Qt::Key_End, kShift}}, {Qt::Key_PageDown, kPlain}, 1500.0, 500.0, 3, 2, "500欧", "欧姆×10000挡"},
       {{{Qt::Key_End, kShift}, {Qt::Key_PageDown, kShift}},
@@ -735,6 +735,19 @@ TEST(AreaKeys, PPutsTheMultimetersProbesOnTheTerminalsChosen) {
   const std::size_t wires = w.state.experiment_wires.size();
   undo_edit(w.context(), Board::Experiment);
   EXPECT_EQ(w.state.experiment_wires.size(), wires - 1) << "the black probe lifted again";
+
+  // Moved by a key, the multimeter lifts the red probe too, and says so;
+  // moved again, it has nothing left to lift.
+  HeardReader reader;
+  AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
+  w.focus({AreaItemKind::Part, multimeter});
+  w.key(Qt::Key_Right);
+  EXPECT_EQ(w.state.experiment_wires.size(), wires - 2);
+  EXPECT_EQ(reader.leads, std::vector<std::string>{"多用表1的表笔已抬起"});
+  reader.leads.clear();
+  w.key(Qt::Key_Right);
+  EXPECT_TRUE(reader.leads.empty());
+  w.context().widgets.area_reader = kept;
 }
 
 // Whether the screen's focus ring is round an item, wherever the view is scrolled.

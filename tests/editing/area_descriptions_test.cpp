@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "compute/compute_circuit.h"
 #include "compute/experiment_fixture.h"
 #include "editing/editing_fixture.h"
@@ -101,6 +103,22 @@ TEST_F(Descriptions, TheMultimeterSaysWhatItsNeedleShowsOnTheChosenRange) {
     EXPECT_EQ(d.value, c.value);
     EXPECT_TRUE(d.name.ends_with(c.value)) << d.name;
   }
+}
+
+// Each of the selector's twenty positions is told in words of its own, the
+// five alternating-voltage ranges by their order.
+TEST_F(Descriptions, EverySelectorPositionIsToldApart) {
+  const std::size_t m = add("多用表", 600, 150);
+  std::set<std::string> told;
+  for (int selector = 1; selector <= 20; ++selector) {
+    component(m).word4 = selector;
+    told.insert(part_quantity_words(state, component(m)));
+  }
+  EXPECT_EQ(told.size(), 20u);
+  component(m).word4 = 1;
+  EXPECT_EQ(part_quantity_words(state, component(m)), "OFF挡");
+  component(m).word4 = 11;
+  EXPECT_EQ(part_quantity_words(state, component(m)), "交流电压第5挡");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ using test_support::FakeServices;
 std::string component(std::string_view name, std::string_view key, std::string_view rest) {
   return std::string(name) + "■" + std::string(key) + "■" + std::string(rest) + "‖";
 }
-const std::string kPlain = "0■0■1■2■0■5■0■0■0■假■0■0■0■0■X■11■";
+// Values that every kind holds: state 1, EMF 2 V (a diode's colour 2), 5 Ω,
+// range 1, 6 V rated, 1 W.
+const std::string kPlain = "1■0■1■2■2■5■1■6■1■假■0■0■0■0■X■11■";
 
 struct Load {
   GlobalState state;
@@ -54,9 +56,9 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
       {"multimeter on the hand drawing", component("多用表1", "多用表", kPlain), 2},
       // Bytes no writer writes: the record is damaged.
       {"number field that only starts with a number",
-       component("电阻2", "电阻", "0■0■1悛!$■2■0■5■0■0■0■假■0■0■0■0■X■11■"), 1},
-      {"number field of a flipped bit", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■X■1q■"), 2},
-      {"empty number field", component("电阻2", "电阻", "0■■1■2■0■5■0■0■0■假■0■0■0■0■X■11■"), 1},
+       component("电阻2", "电阻", "1■0■1悛!$■2■2■5■1■6■1■假■0■0■0■0■X■11■"), 1},
+      {"number field of a flipped bit", component("电阻2", "电阻", "1■0■1■2■2■5■1■6■1■假■0■0■0■0■X■1q■"), 2},
+      {"empty number field", component("电阻2", "电阻", "1■■1■2■2■5■1■6■1■假■0■0■0■0■X■11■"), 1},
       {"17 fields where the file writes 18", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■X11■"),
        1},
       {"16 fields where the file writes 18", component("电阻2", "电阻", "0■0■1■2■0■5■0■0■0■假■0■0■0■0■"), 2},
@@ -125,58 +127,94 @@ TEST(CircuitTextRepairs, NamesAreIdentitiesAndOneOnlyKindsStaySingle) {
   EXPECT_EQ(drawing.state.drawing_components.size(), 2u);
 }
 
-TEST(CircuitTextRepairs, WordsOutOfRangeAreRepaired) {
+// A word out of its range is damage, but for values old writers wrote (a
+// motor saved without a picture, a meter's screw frame), which are
+// repaired, and a symbol's orientation code on the hand drawing.
+TEST(CircuitTextRepairs, WordsOutOfRangeAreDamageOrRepaired) {
   struct Case {
     std::string record;
     int mode;
-    int word4, word5, word19;
-    double word8;
+    bool damaged;
+    int word4 = 0, word5 = 0, word19 = 0;  // as read whole
+    double word8 = 0.0;
   };
   const auto rec = [](const char* key, const char* w4, const char* w5, const char* w8, const char* w19) {
     return component(std::string(key) == "多用表" ? "多用表1" : "件1", key,
-                     std::string(w4) + "■" + w5 + "■0■0■" + w8 + "■0■0■0■0■假■0■0■0■0■X■" + w19 + "■");
+                     std::string(w4) + "■" + w5 + "■0■0■" + w8 + "■5■1■6■1■假■0■0■0■0■X■" + w19 + "■");
   };
   const Case cases[] = {
       // power source kind, switch and lever states, lamp, resistor and slider
-      {rec("电源", "9", "0", "6", "26"), 1, 4, 0, 26, 6},
-      {rec("开关", "2", "0", "0", "3"), 1, 0, 0, 3, 0},
-      {rec("双掷", "-1", "0", "0", "33"), 1, 0, 0, 33, 0},
-      {rec("电灯", "6", "0", "0", "5"), 1, 0, 0, 5, 0},
-      {rec("电灯", "-1", "0", "0", "5"), 1, -1, 0, 5, 0},  // shorted is valid
-      {rec("电阻", "3", "0", "0", "11"), 1, 0, 0, 11, 0},
-      {rec("变阻器", "101", "0", "0", "12"), 1, 50, 0, 12, 0},
+      {rec("电源", "9", "0", "6", "26"), 1, true},
+      {rec("开关", "2", "0", "0", "3"), 1, true},
+      {rec("双掷", "-1", "0", "0", "33"), 1, true},
+      {rec("电灯", "6", "0", "0", "5"), 1, true},
+      {rec("电灯", "-1", "0", "0", "5"), 1, false, -1, 0, 5, 0},  // shorted is valid
+      {rec("电阻", "3", "0", "0", "11"), 1, true},
+      {rec("变阻器", "101", "0", "0", "12"), 1, true},
       // motor frames, meter screws and posts, multimeter selector
-      {rec("电动机", "0", "0", "0", "99"), 1, 0, 0, 14, 0},
-      {rec("电动机", "0", "0", "0", "16"), 1, 0, 0, 16, 0},
-      {rec("流表双", "3", "11", "230.8", "21"), 1, 0, 1, 21, 230.8},
-      {rec("压表双", "2", "10", "230.8", "22"), 1, 2, 10, 22, 230.8},
-      {rec("多用表", "21", "0", "225", "0"), 1, 1, 1, 0, 225},
-      {rec("多用表", "0", "-3", "225", "0"), 1, 1, 1, 0, 225},
+      {rec("电动机", "0", "0", "0", "99"), 1, false, 0, 0, 14, 0},
+      {rec("电动机", "0", "0", "0", "16"), 1, false, 0, 0, 16, 0},
+      {rec("流表双", "1", "11", "230.8", "21"), 1, false, 1, 1, 21, 230.8},
+      {rec("流表双", "3", "1", "230.8", "21"), 1, true},
+      {rec("压表双", "2", "10", "230.8", "22"), 1, false, 2, 10, 22, 230.8},
+      {rec("多用表", "20", "0", "225", "0"), 1, false, 20, 1, 0, 225},
+      {rec("多用表", "21", "1", "225", "0"), 1, true},
+      {rec("多用表", "0", "1", "225", "0"), 1, true},
       // diode colour and polarity, test-wire metal
-      {rec("二极管", "0", "5", "3", "38"), 1, 0, 1, 38, 0},
-      {rec("二极管", "0", "1", "2", "38"), 1, 0, 1, 38, 2},
-      {rec("电阻测试", "106", "428", "7", "63"), 1, 106, 428, 63, 1},
+      {rec("二极管", "0", "5", "2", "38"), 1, true},
+      {rec("二极管", "0", "1", "2", "38"), 1, false, 0, 1, 38, 2},
+      {rec("电阻测试", "106", "428", "7", "63"), 1, true},
       // orientation codes of the hand drawing
-      {rec("双掷", "0", "0", "0", "0"), 2, 0, 0, 9, 0},
-      {rec("电阻", "0", "0", "0", "65"), 2, 0, 0, 25, 0},
-      {rec("电阻", "0", "0", "0", "64"), 2, 0, 0, 25, 0},  // a code of another family
-      {rec("开关", "1", "0", "0", "10"), 2, 0, 0, 5, 0},
-      {rec("开关", "1", "0", "0", "8"), 2, 1, 0, 8, 0},
-      {rec("变阻器", "50", "0", "0", "52"), 2, 50, 0, 52, 0},  // one coil end hidden
-      {rec("变阻器", "50", "0", "0", "33"), 2, 50, 0, 29, 0},
+      {rec("双掷", "0", "0", "0", "0"), 2, false, 0, 0, 9, 0},
+      {rec("电阻", "0", "0", "0", "65"), 2, false, 0, 0, 25, 0},
+      {rec("电阻", "0", "0", "0", "64"), 2, false, 0, 0, 25, 0},  // a code of another family
+      {rec("开关", "1", "0", "0", "10"), 2, false, 0, 0, 5, 0},
+      {rec("开关", "1", "0", "0", "8"), 2, false, 1, 0, 8, 0},
+      {rec("变阻器", "50", "0", "0", "52"), 2, false, 50, 0, 52, 0},  // one coil end hidden
+      {rec("变阻器", "50", "0", "0", "33"), 2, false, 50, 0, 29, 0},
       // numbers that are not finite or too large
-      {rec("电源", "1e20", "-1e20", "1e999", "2147483648"), 1, 4, -30000, 30000, 0},
-      {rec("电源", "4", "0", "-1e300", "26"), 1, 4, 0, 26, -1e15},
+      {rec("电源", "1e20", "-1e20", "1e999", "2147483648"), 1, true},
+      {rec("电源", "4", "0", "-1e300", "26"), 1, true},
   };
   for (const Case& c : cases) {
     Load load(c.record, c.mode);
     const auto& components = c.mode == 1 ? load.state.experiment_components : load.state.drawing_components;
-    ASSERT_EQ(components.size(), 1u) << c.record;
+    EXPECT_EQ(load.report.skipped_records, c.damaged ? 1 : 0) << c.record;
+    ASSERT_EQ(components.size(), c.damaged ? 0u : 1u) << c.record;
+    if (c.damaged) continue;
     const ComponentRecord& r = components.at(1);
     EXPECT_EQ(r.word4, c.word4) << c.record;
     EXPECT_EQ(r.word5, c.word5) << c.record;
     EXPECT_EQ(r.word19, c.word19) << c.record;
     EXPECT_EQ(r.word8, c.word8) << c.record;
+  }
+}
+
+// On the experiment a value no part of its kind holds is damage: what the
+// parameter dialog refuses. What it takes reads whole, an old file's
+// general ammeter of no resistance among them.
+TEST(CircuitTextRepairs, ValuesNoPartHoldsAreDamage) {
+  struct Case {
+    const char* key;
+    const char* values;  // words 8 to 16
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"电阻", "0■0■0■0■0", true},        {"电阻", "0■-5■0■0■0", true},
+      {"电阻", "0■5■0■0■0", false},       {"电源", "0■0■0■0■0", true},
+      {"电源", "6■-1■0■0■0", true},       {"电源", "6■0■0■0■0", false},
+      {"电灯", "0■10■0■-6■0", true},      {"电灯", "0■10■0■6■0", false},
+      {"电动机", "0■18■0■6■0", true},     {"电动机", "0■18■0■6■2", false},
+      {"流表单", "0■0■0■0■0", true},      {"流表单", "0■0■3■0■0", false},
+      {"压表单", "0■0■0■15■0", false},    {"压表单", "0■-1■0■15■0", true},
+      {"电阻测试", "1■1■6.5■10■0", true}, {"电阻测试", "1■1■6■82.5■0", true},
+      {"电阻测试", "1■1■0.5■0■0", false},
+  };
+  for (const Case& c : cases) {
+    const std::string record =
+        component("件1", c.key, std::string("1■1■0■0■") + c.values + "■假■0■0■0■0■X■11■");
+    Load load(record, 1);
+    EXPECT_EQ(load.report.skipped_records, c.damaged ? 1 : 0) << record;
   }
 }
 
@@ -194,13 +232,11 @@ TEST(CircuitTextRepairs, JunctionNodesNameOnlyWiresTheDrawingHas) {
 }
 
 TEST(CircuitTextRepairs, WireEndsNumbersAndCountersStayInBounds) {
+  // Numbers beyond the bounds are none a writer writes: the wire is damaged.
   Load load(component("电阻1", "电阻", kPlain) + "⊙电阻1∨⊙99999|-99999┇⊙255⊙99999999⊙‖", 2);
-  ASSERT_EQ(load.state.drawing_wires.size(), 1u);
-  const WireRecord& wire = load.state.drawing_wires.at(1);
-  EXPECT_EQ(wire.end_b, "电阻1∨");
-  EXPECT_EQ(wire.points.at(1), (Point{30000, -30000}));
-  EXPECT_EQ(wire.number, 30000);
-  EXPECT_EQ(load.state.drawing_wire_max_number, 30000);
+  EXPECT_TRUE(load.state.drawing_wires.empty());
+  EXPECT_EQ(load.report.skipped_records, 1);
+  EXPECT_EQ(load.state.drawing_wire_max_number, 0);
 
   // A serial beyond the bound, and a counter the hand drawing does not have.
   Load counters(component("电阻99999999999", "电阻", kPlain) + component("温变电灯2", "电灯", kPlain), 2);

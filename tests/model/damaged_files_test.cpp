@@ -135,6 +135,15 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       // A letter garbled into its record's field mark: that record alone is lost.
       {"a label's letter made a field mark", changed(e17, "■多用表1■‖", "■多用■1■‖"), x, Read::Damaged, 1},
       {"an end's letter made a field mark", changed(e4, "⊙电灯1∨⊙350", "⊙电⊙1∨⊙350"), x, Read::Damaged, 1},
+      // Values no part holds, and numbers beyond any a writer writes.
+      {"a switch's state out of range", changed(e, "开关1■开关■0■", "开关1■开关■3■"), x, Read::Damaged},
+      {"a resistance beyond every number", changed(e, "■0■10■0■6■", "■0■1e999■0■6■"), x, Read::Damaged},
+      {"a resistance too large to hold", changed(e, "■0■10■0■6■", "■0■1e20■0■6■"), x, Read::Damaged},
+      {"a place too far to hold", changed(e, "■380■300■", "■380■99999■"), x, Read::Damaged},
+      {"a lamp of no resistance", changed(e, "■0■10■0■6■", "■0■0■0■6■"), x, Read::Damaged},
+      {"a lamp's rated voltage below zero", changed(e, "■0■10■0■6■", "■0■10■0■-6■"), x, Read::Damaged},
+      {"a source of no voltage", changed(e, "■40■300■6■", "■40■300■0■"), x, Read::Damaged},
+      {"a source's resistance below zero", changed(e, "■40■300■6■0■", "■40■300■6■-1■"), x, Read::Damaged},
       // Zeros within the length the file states, from a record's end on.
       {"zeros over the last record", zeros_from(e, "255●"), x, Read::Damaged},
       {"zeros over the note and the arrow", zeros_from(e, "100★"), x, Read::Damaged},
@@ -145,6 +154,8 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"wires without numbers", e4, x, Read::Whole},
       {"wires of the old separator", replaced_all(e4, kWireSeparator, kOldWireSeparator), x, Read::Whole},
       {"parts of a version before 3.7", cut_records(e, kComponentSeparator, 15), x, Read::OldVersion},
+      {"a general ammeter of no resistance",
+       replaced_all(replaced_all(e, "理想电流表1", "电流表1"), "■流表双■", "■流表单■"), x, Read::Whole},
   };
   for (const Case& c : cases) {
     const Opened o = opened(c.text, c.board);

@@ -19,7 +19,7 @@ using test_support::FixedRandom;
 
 // A component record of the circuit text with plain words after the key.
 std::string component(std::string_view name, std::string_view key) {
-  return std::string(name) + "■" + std::string(key) + "■0■0■1■2■0■5■0■0■0■假■0■0■0■0■X■11■‖";
+  return std::string(name) + "■" + std::string(key) + "■1■0■1■2■6■5■1■6■1■假■0■0■0■0■X■11■‖";
 }
 
 struct Identity {
