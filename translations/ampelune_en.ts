@@ -404,6 +404,14 @@
 <context>
     <name>AreaKeys</name>
     <message>
+        <source>%1 或 %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
         <source>%1在这里不起作用：按?列出全部按键</source>
         <translation>%1 does nothing here: press ? for every key</translation>
     </message>
@@ -672,48 +680,24 @@
         <translation>Opens the “File” or “Help” menu; Left and Right in a menu go on to the other menu</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+E、Ctrl+Shift+D、Ctrl+Shift+H</source>
-        <translation>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</translation>
-    </message>
-    <message>
         <source>工具栏的“实物图”、“电路图”和“手绘板”</source>
         <translation>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</translation>
-    </message>
-    <message>
-        <source>F9</source>
-        <translation>F9</translation>
     </message>
     <message>
         <source>显示电路概况：元件和导线的数目、各元件的状态、电表的读数和电路的状况（也可用菜单“文件”→“电路概况”）</source>
         <translation>Shows a summary of the circuit: how many parts and wires, each part&apos;s state, the meters&apos; readings and what the circuit does (also the menu “File” → “Circuit summary”)</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
-    </message>
-    <message>
         <source>撤销实验区的上一步操作，读屏软件读出撤销的是哪一步</source>
         <translation>Undoes the last action in the experiment area; a screen reader says which step was undone</translation>
-    </message>
-    <message>
-        <source>Ctrl+Y 或 Ctrl+Shift+Z</source>
-        <translation>Ctrl+Y or Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>重做刚撤销的操作</source>
         <translation>Redoes the action just undone</translation>
     </message>
     <message>
-        <source>Ctrl+N</source>
-        <translation>Ctrl+N</translation>
-    </message>
-    <message>
         <source>开始新的实验（当前实验已修改时先问是否保存），焦点落在元件箱的第一个按钮上</source>
         <translation>Starts a new experiment (asking first whether to save the changes), the focus on the parts box&apos;s first button</translation>
-    </message>
-    <message>
-        <source>Ctrl+O、Ctrl+S、Ctrl+Shift+S</source>
-        <translation>Ctrl+O, Ctrl+S, Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>打开实验文件、保存、另存为（也可用“文件”菜单）</source>
@@ -734,10 +718,6 @@
     <message>
         <source>全屏显示窗口，再按一次恢复</source>
         <translation>Shows the window full screen; again to go back</translation>
-    </message>
-    <message>
-        <source>F1、Ctrl+P、Ctrl+Q</source>
-        <translation>F1, Ctrl+P, Ctrl+Q</translation>
     </message>
     <message>
         <source>打开使用帮助、打印实物图、退出程序</source>

@@ -4,6 +4,7 @@
 #include "app/diagram_window.h"
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
+#include "app/help_page.h"
 #include "app/picture_export.h"
 #include "app/print_commands.h"
 #include "assets/help_document.h"
@@ -102,8 +103,9 @@ void show_menu_toolbar_popup(AppContext& context, int index) {
 
 void open_help_file(AppContext& context) {
   Services& services = context.services;
-  const HelpDocument& help = help_document(installed_ui_language());
-  const std::string document(help.html);
+  const UiLanguage& language = installed_ui_language();
+  const HelpDocument& help = help_document(language);
+  const std::string document = help_page(language);
   const std::string path = services.user_cache_folder() + "/" + std::string(help.file_name);
   // A file longer than the document differs from it: one byte more tells.
   const std::optional<std::string> present =

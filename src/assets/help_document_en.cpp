@@ -108,64 +108,7 @@ td, th { border: 1px solid #ccc; padding: 0.2em 0.6em; } table { border-collapse
 <p>The experiment area can also be worked with the keyboard alone. Press Tab to enter the experiment area: a blue frame surrounds the part, note, arrow or wire that has the focus (it is shown on the screen only, never saved, printed or exported). A screen reader reads each part's name, its state, a meter's reading and how the part is wired. The menu “Help” → “Keyboard” (or “?” in the experiment area) lists every key.</p>
 <table>
 <tr><th>Key</th><th>What it does</th></tr>
-<tr><td>Tab</td><td>Moves the focus to the next part, note, arrow or wire (top to bottom, left to right); after the last it leaves the experiment area</td></tr>
-<tr><td>Shift+Tab</td><td>Moves the focus to the previous one</td></tr>
-<tr><td>Arrow keys</td><td>Moves the focused part, note or arrow by 10 pixels, its wires following, as dragging does</td></tr>
-<tr><td>Shift+Arrow keys</td><td>Moves it by 1 pixel</td></tr>
-<tr><td>Space</td><td>Does what a double click with the select tool does: a switch closes or opens, a two-way switch turns to the left, a meter changes range, a lamp or resistor burns out or is mended…</td></tr>
-<tr><td>Shift+Space</td><td>Does what a double click on the right half of a two-way switch does</td></tr>
-<tr><td>Enter</td><td>Moves the focus to the part's settings panel; Esc in the panel returns to the part</td></tr>
-<tr><td>Menu key or Shift+F10</td><td>Opens the menu of the part's actions: what a right click does (opens a meter's, the multimeter's or the resistance box's window, shorts a lamp or resistor or mends it…), what a double click does, wiring, settings and deleting</td></tr>
-<tr><td>Delete</td><td>Deletes the focused part (with its wires), wire, note or arrow</td></tr>
-<tr><td>W</td><td>Wire: lays a wire from one of the part's terminals to another terminal (also the menu "Wire…")</td></tr>
-<tr><td>P</td><td>Probes: puts the multimeter's red or black probe on a terminal or on the other probe's tip (shorting the probes), or lifts it off (also the multimeter's menu "Probes…")</td></tr>
-<tr><td>Alt+Arrow keys</td><td>Moves the focus along the wires to the part joined to this one in that direction</td></tr>
-<tr><td>Page Up/Page Down</td><td>Moves a rheostat's slider one step (5 %) to the right or left, a test bench's right clip one step (about 5 cm), as dragging does; raises or lowers a resistance box by one step (1 Ω at first: Shift+Page Up/Page Down change it); turns the multimeter's selector to the next or the previous range; while meters are zeroed by hand, turns a meter's zero screw one step, the needle to the right or left</td></tr>
-<tr><td>Home/End</td><td>Moves the slider or the right clip to its left or right end, sets a resistance box to 0 Ω or its highest value, turns the multimeter's selector to OFF or its last range, a meter's zero screw as far as it goes</td></tr>
-<tr><td>Shift+Page Up/Page Down/Home/End</td><td>The same for a test bench's left clip; on a resistance box, chooses the knob Page Up/Page Down turn: the next larger or smaller, the largest or the smallest; turns the multimeter's ohm-adjust knob</td></tr>
-<tr><td>Ctrl+Page Up/Page Down/Home/End</td><td>Turns the multimeter's zero screw: the needle one step to the right or left, or as far as it goes</td></tr>
-<tr><td>?</td><td>Shows the keyboard help (also the menu "Help" → "Keyboard")</td></tr>
-<tr><td>Tab (in the window)</td><td>Moves the focus in turn through the tool box, the experiment area, the settings panel and the parts box's buttons</td></tr>
-<tr><td>Enter or Space (on a parts box button)</td><td>Places that part in a free spot beside the focused part (in the middle of the view when none has the focus) and focuses the new part</td></tr>
-<tr><td>Enter or Space (on a settings panel field)</td><td>Opens the field's dialog, as clicking it does</td></tr>
-<tr><td>Esc (in the settings panel)</td><td>Returns to the focused part in the experiment area</td></tr>
-<tr><td>F6</td><td>Moves the focus between the tool box and where it was (a part in the experiment area, the settings panel…); in the tool box it lands on the chosen tool's button, or with the select tool chosen on the part button last used</td></tr>
-<tr><td>Arrow keys (in the tool box)</td><td>Moves the focus to the previous or next tool or part button without choosing it</td></tr>
-<tr><td>F10 or Alt+F, Alt+H</td><td>Opens the “File” or “Help” menu; Left and Right in a menu go on to the other menu</td></tr>
-<tr><td>Ctrl+Shift+E, Ctrl+Shift+D, Ctrl+Shift+H</td><td>The tool bar’s “Picture”, “Diagram” and “Drawing Board”</td></tr>
-<tr><td>F8</td><td>Moves the focus between the lesson's task list and where it was (Esc in the list goes back too); the list reads each task and whether it is done</td></tr>
-<tr><td>F9</td><td>Shows a summary of the circuit: how many parts and wires, each part's state, the meters' readings and what the circuit does (also the menu “File” → “Circuit summary”)</td></tr>
-<tr><td>Ctrl+Z</td><td>Undoes the last action in the experiment area; a screen reader says which step was undone</td></tr>
-<tr><td>Ctrl+Y or Ctrl+Shift+Z</td><td>Redoes the action just undone</td></tr>
-<tr><td>Ctrl+N</td><td>Starts a new experiment (asking first whether to save the changes), the focus on the parts box's first button</td></tr>
-<tr><td>Ctrl+O, Ctrl+S, Ctrl+Shift+S</td><td>Opens an experiment file, saves, saves as (also the “File” menu)</td></tr>
-<tr><td>Ctrl++ or Ctrl+=, Ctrl+-, Ctrl+0</td><td>Zooms the experiment area in or out, or back to its normal size</td></tr>
-<tr><td>F11</td><td>Shows the window full screen; again to go back</td></tr>
-<tr><td>F1, Ctrl+P, Ctrl+Q</td><td>Opens the help, prints the picture, quits the program</td></tr>
-<tr><td>Alt+F → Meter Readings</td><td>Chooses the digits of the readings: “Show All Digits” (the default) or “Four Significant Figures”; the meters, the hint box and a screen reader give the readings so</td></tr>
-<tr><td>Typing a part's label (in the list of the wire or probe dialog)</td><td>Goes to the first item starting with what was typed, such as L1 for L1's terminals; the same letter again goes on to the next</td></tr>
-<tr><td>Tab (drawing board)</td><td>Moves the focus to the next symbol, wire or junction (the symbols first, then the wires, then the junctions, each top to bottom, left to right); after the last it returns to the first</td></tr>
-<tr><td>Shift+Tab (drawing board)</td><td>Moves the focus to the previous symbol, wire or junction</td></tr>
-<tr><td>Arrow keys (drawing board)</td><td>Moves the focused symbol by one grid cell, its wires following it; when another symbol, a wire or the edge is in the way it stays and says why. Each press is one step that can be undone</td></tr>
-<tr><td>Key P or Insert (drawing board)</td><td>Places a symbol: choose one from a list (which starts on “Battery”); it goes in the free spot nearest the focused symbol with two clear cells all round (at the top left when none has the focus), and the focus moves to it</td></tr>
-<tr><td>] and [ (drawing board)</td><td>Chooses the next or the previous tool (Select, Delete, Wire, each symbol, Note, Arrow); the hint box tells how to use it</td></tr>
-<tr><td>Key W (drawing board)</td><td>Draws a wire along the grid lines from an end of the focused symbol to an end of another symbol, or onto a wire (a T, with its junction dot); when even the best way crosses a wire or runs over a name, you choose among a few ways</td></tr>
-<tr><td>R and Shift+R (drawing board)</td><td>Turns the focused symbol 90 degrees clockwise or counterclockwise</td></tr>
-<tr><td>H and V (drawing board)</td><td>Flips the focused symbol left to right or top to bottom</td></tr>
-<tr><td>Space (drawing board)</td><td>As a double click with the Select tool on the focused symbol: a switch closes or opens, a double-throw switch is thrown to the left (or the top), a rheostat's free end is hidden or shown</td></tr>
-<tr><td>Shift+Space (drawing board)</td><td>As a double click on the right (or lower) half of a double-throw switch</td></tr>
-<tr><td>F2 (drawing board)</td><td>Renames the focused symbol</td></tr>
-<tr><td>Delete (drawing board)</td><td>Deletes the focused symbol or wire</td></tr>
-<tr><td>? (drawing board)</td><td>Shows the keyboard help</td></tr>
-<tr><td>Ctrl+Z</td><td>Undoes the drawing's last step (each press of an arrow key is one step)</td></tr>
-<tr><td>Ctrl+Y; Ctrl+Shift+Z</td><td>Redoes the drawing's step just undone</td></tr>
-<tr><td>Ctrl+N</td><td>Starts a new drawing</td></tr>
-<tr><td>Ctrl+O</td><td>Opens a drawing file</td></tr>
-<tr><td>Ctrl+S</td><td>Saves the drawing file</td></tr>
-<tr><td>Ctrl+Shift+S</td><td>Saves the drawing as another file</td></tr>
-<tr><td>Ctrl+P</td><td>Prints the drawing</td></tr>
-<tr><td>Ctrl+Q</td><td>Closes the drawing board</td></tr>
-<tr><td>F1</td><td>Opens the help</td></tr>
+<!-- key rows -->
 </table>
 <p>The wiring dialog first lists this part's terminals (such as “Lamp 1 left terminal”); after Enter, choose the other end among the other parts' terminals, where typing a part's name finds it quickly, and press Enter again: the wire is laid, exactly as a wire drawn with the mouse. Arrow key presses in a row count as one step, undone at once. A lesson's locks hold for the keyboard as well.</p>
 

@@ -23,7 +23,6 @@
 #include "model/ui_text.h"
 #include "platform/action_names.h"
 #include "platform/canvas.h"
-#include "platform/menu_shortcuts.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 
@@ -293,9 +292,7 @@ std::span<const KeyHelpRow> board_key_help() {
     for (const BoardKeyRow& row : kRows)
       if (*row.help.keys != '\0') listed.push_back(row.help);
     // The window's keys as its menu items and tool bar take them.
-    for (const CommandHelpRow& command : kCommandHelp)
-      for (const MenuShortcut& shortcut : menu_shortcuts())
-        if (shortcut.item == command.item) listed.push_back({shortcut.keys.data(), command.what});
+    for (const CommandHelpRow& command : kCommandHelp) listed.push_back({"", command.what, {command.item}});
     return listed;
   }();
   return rows;

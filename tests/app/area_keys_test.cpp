@@ -21,12 +21,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "app/edit_commands.h"
 #include "app/experiment_window.h"
-#include "assets/help_document.h"
+#include "app/help_page.h"
 #include "drawboard/board_keys.h"
 #include "editing/area_descriptions.h"
 #include "editing/area_hit_tests.h"
@@ -37,8 +38,11 @@
 #include "editing/part_menu.h"
 #include "editing/scene_summary.h"
 #include "editing/settings_panel.h"
+#include "model/circuit_text.h"
+#include "model/ui_text.h"
 #include "platform/control_names.h"
 #include "platform/image_canvas.h"
+#include "platform/menu_shortcuts.h"
 #include "platform/qt_string.h"
 #include "platform/ui_language.h"
 #include "support/english_chosen.h"
@@ -964,18 +968,18 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
     SCOPED_TRACE(language.option);
     ASSERT_TRUE(install_ui_language(language));
     listed = 0;
-    const std::string_view help = help_document(language).html;
-    const auto expect_listed = [&](const char* keys, const char* what) {
+    const std::string help = help_page(language);
+    const auto expect_listed = [&](const KeyHelpRow& row) {
       ++listed;
-      const std::string row =
-          "<tr><td>" + ui_text("AreaKeys", keys) + "</td><td>" + ui_text("AreaKeys", what) + "</td></tr>";
-      EXPECT_NE(help.find(row), std::string::npos) << row;
+      const std::string line =
+          "<tr><td>" + shown_keys(row) + "</td><td>" + ui_text("AreaKeys", row.what) + "</td></tr>";
+      EXPECT_NE(help.find(line), std::string::npos) << line;
     };
     for (const AreaKeyRow& row : area_key_rows())
-      if (*row.keys != '\0') expect_listed(row.keys, row.what);
-    for (const KeyHelpRow& row : tool_box_key_rows()) expect_listed(row.keys, row.what);
+      if (*row.keys != '\0') expect_listed({row.keys, row.what});
+    for (const KeyHelpRow& row : tool_box_key_rows()) expect_listed(row);
     in_the_area = listed;
-    for (const KeyHelpRow& row : board_key_help()) expect_listed(row.keys, row.what);
+    for (const KeyHelpRow& row : board_key_help()) expect_listed(row);
   }
   ASSERT_TRUE(install_ui_language(*ui_language_option("zh")));
 
@@ -998,6 +1002,41 @@ TEST(AreaKeys, TheKeyHelpAndTheHelpDocumentListEveryKey) {
     EXPECT_EQ(shown, static_cast<int>(from_menu ? listed : in_the_area))
         << (from_menu ? "from the menu" : "from ?");
   }
+}
+
+// A menu item's keys read alike in every help that lists them (the area's
+// "?", the board's, both help pages), as the table that binds them has them:
+// every key of the item, a further key after "或" ("or"), never the table's
+// own separator.
+TEST(AreaKeys, EveryHelpListsAMenuItemsKeysFromTheirTable) {
+  for (const UiLanguage& language : kUiLanguages) {
+    SCOPED_TRACE(language.option);
+    ASSERT_TRUE(install_ui_language(language));
+    const std::string help = help_page(language);
+    EXPECT_EQ(help.find("; Ctrl"), std::string::npos);
+    const std::string redo =
+        "<tr><td>" + with_args(ui_text("AreaKeys", "%1 或 %2"), {"Ctrl+Y", "Ctrl+Shift+Z"});
+    std::size_t redo_rows = 0;
+    for (std::size_t at = help.find(redo); at != std::string::npos; at = help.find(redo, at + 1)) ++redo_rows;
+    EXPECT_EQ(redo_rows, 2u) << "the area's and the board's";
+    std::size_t item_rows = 0;
+    for (const KeyHelpRow& row : key_help_rows(board_key_help())) {
+      const std::string keys = shown_keys(row);
+      EXPECT_EQ(keys.find(';'), std::string::npos) << keys;
+      for (const std::string_view item : row.items) {
+        if (item.empty()) continue;
+        ++item_rows;
+        const auto bound =
+            std::find_if(menu_shortcuts().begin(), menu_shortcuts().end(),
+                         [item](const MenuShortcut& shortcut) { return shortcut.item == item; });
+        ASSERT_NE(bound, menu_shortcuts().end()) << item;
+        for (const std::string_view key : split_text(bound->keys, "; "))
+          EXPECT_NE(keys.find(key), std::string::npos) << keys << " lacks " << key;
+      }
+    }
+    EXPECT_GE(item_rows, 20u);
+  }
+  ASSERT_TRUE(install_ui_language(*ui_language_option("zh")));
 }
 
 // A click chooses for the keys too: the area takes the keyboard focus on

@@ -15,12 +15,12 @@
 #include "app/edit_commands.h"
 #include "app/example_menu.h"
 #include "app/export_arguments.h"
+#include "app/help_page.h"
 #include "app/lesson_commands.h"
 #include "app/main_commands.h"
 #include "app/main_window.h"
 #include "app/picture_export.h"
 #include "app/settings_menus.h"
-#include "assets/help_document.h"
 #include "drawboard/board_controls_double.h"
 #include "drawboard/board_drag.h"
 #include "drawboard/board_menus.h"
@@ -541,7 +541,7 @@ const Taught kTaught[] = {
 };
 
 TEST(HelpDocument, EveryGestureItTeachesReachesItsHandler) {
-  const std::string_view help = help_document(*ui_language_option("zh")).html;
+  const std::string help = help_page(*ui_language_option("zh"));
   for (const Taught& row : kTaught) {
     SCOPED_TRACE(row.phrase);
     EXPECT_NE(help.find(row.phrase), std::string_view::npos) << "the help no longer says this";
@@ -553,7 +553,7 @@ TEST(HelpDocument, EveryGestureItTeachesReachesItsHandler) {
 // does not have, the board alone asking about unsaved changes, and "退出"
 // described as if it quit.
 TEST(HelpDocument, NamesNoGestureTheProgramDoesNotHave) {
-  const std::string_view help = help_document(*ui_language_option("zh")).html;
+  const std::string help = help_page(*ui_language_option("zh"));
   for (const char* wrong : {"逐点单击", "双击电表或多用表打开", "元件箱下方的翻页标签",
                             "关闭手绘板或退出程序时，如果手绘图修改后还没有保存，会询问是否保存",
                             "<td>退出</td><td>关闭电路图手绘板</td>"})

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "app/help_page.h"
 #include "app/picture_export.h"
 #include "app/settings_menus.h"
 #include "assets/help_document.h"
@@ -139,7 +140,7 @@ TEST_F(CommandFixture, PictureQuestionNoOpensNothingAndFailuresAreReported) {
 
 TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
   open_help_file(context);
-  EXPECT_EQ(services.files.at(help_path), help_document(*ui_language_option("zh")).html);
+  EXPECT_EQ(services.files.at(help_path), help_page(*ui_language_option("zh")));
   EXPECT_EQ(services.shell_opened, std::vector<std::string>{help_path});
   // Nothing goes beside the program: an installed program's folder is not writable.
   EXPECT_EQ(services.files.size(), 1u);
@@ -151,14 +152,14 @@ TEST_F(CommandFixture, HelpDocumentIsWrittenOnlyWhenMissingOrDifferent) {
     }
     int writes = 0;
   } counting;
-  counting.files[help_path] = std::string(help_document(*ui_language_option("zh")).html);
+  counting.files[help_path] = help_page(*ui_language_option("zh"));
   AppContext counting_context{state, counting, controls};
   open_help_file(counting_context);
   EXPECT_EQ(counting.writes, 0);
   counting.files[help_path][10] ^= 1;
   open_help_file(counting_context);
   EXPECT_EQ(counting.writes, 1);
-  EXPECT_EQ(counting.files.at(help_path), help_document(*ui_language_option("zh")).html);
+  EXPECT_EQ(counting.files.at(help_path), help_page(*ui_language_option("zh")));
   EXPECT_EQ(counting.shell_opened.size(), 2u);
 }
 
@@ -172,7 +173,7 @@ std::size_t count_of(std::string_view text, std::string_view tag) {
 // same sections, items, table rows and commands, and no Chinese in another
 // language's page.
 TEST_F(CommandFixture, TheHelpOpenedIsThePageOfTheLanguageSpoken) {
-  const std::string_view chinese = help_document(*ui_language_option("zh")).html;
+  const std::string chinese = help_page(*ui_language_option("zh"));
   for (const UiLanguage& language : kUiLanguages) {
     SCOPED_TRACE(language.option);
     ASSERT_TRUE(install_ui_language(language));
@@ -180,13 +181,14 @@ TEST_F(CommandFixture, TheHelpOpenedIsThePageOfTheLanguageSpoken) {
     open_help_file(context);
     const HelpDocument& help = help_document(language);
     const std::string path = "/cache/" + std::string(help.file_name);
+    const std::string page = help_page(language);
     EXPECT_EQ(services.shell_opened, std::vector<std::string>{path});
-    EXPECT_EQ(services.files.at(path), help.html);
-    EXPECT_NE(help.html.find("<html lang=\"" + std::string(language.option)), std::string_view::npos);
+    EXPECT_EQ(services.files.at(path), page);
+    EXPECT_NE(page.find("<html lang=\"" + std::string(language.option)), std::string_view::npos);
     for (const std::string_view tag : {"<h2>", "<li>", "<tr>", "<code>"})
-      EXPECT_EQ(count_of(help.html, tag), count_of(chinese, tag)) << tag;
+      EXPECT_EQ(count_of(page, tag), count_of(chinese, tag)) << tag;
     if (language.option != "zh") {
-      EXPECT_EQ(test_support::line_with_chinese(help.html), "");
+      EXPECT_EQ(test_support::line_with_chinese(page), "");
       EXPECT_NE(help.file_name, help_document(*ui_language_option("zh")).file_name);
     }
   }

@@ -189,7 +189,7 @@ TEST(BoardKeys, TheHelpListsTheWindowsKeysFromTheirTable) {
     ++keyed;
     const auto help = board_key_help();
     EXPECT_NE(std::find_if(help.begin(), help.end(),
-                           [&](const KeyHelpRow& row) { return shortcut.keys == row.keys; }),
+                           [&](const KeyHelpRow& row) { return row.items.front() == shortcut.item; }),
               help.end())
         << shortcut.keys;
   }
