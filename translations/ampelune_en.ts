@@ -1504,6 +1504,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
 <context>
     <name>Diagram</name>
     <message>
+        <source>电路图太大（%1 × %2 像素），窗口中不显示。可以用“保存”存为 SVG 或 PDF 文件，或打印。</source>
+        <translation>The diagram is too large to show here (%1 × %2 pixels). Use “Save” to save it as SVG or PDF, or print it.</translation>
+    </message>
+    <message>
         <source>简化电路图</source>
         <translation>Simplified Circuit Diagram</translation>
     </message>

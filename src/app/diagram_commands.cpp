@@ -65,9 +65,14 @@ int build_and_place(DiagramContext& context, Board source, Placing placing) {
     context.window.close_after_handler();
     return 1;
   }
-  ImageCanvas canvas(drawing->width, drawing->height);
-  drawing->draw(canvas);
-  state.diagram_image = canvas.image();
+  // A diagram too large for a bitmap is kept as its drawing only: saved as
+  // SVG or PDF and printed, not shown.
+  state.diagram_image = {};
+  if (within_bitmap_budget(drawing->width, drawing->height)) {
+    ImageCanvas canvas(drawing->width, drawing->height);
+    drawing->draw(canvas);
+    state.diagram_image = canvas.image();
+  }
   state.diagram_drawing = std::move(*drawing);
   state.diagram_circuit = edit_text(state, source);
   // The window fits the diagram, but is never too narrow for its bottom row;
@@ -80,7 +85,13 @@ int build_and_place(DiagramContext& context, Board source, Placing placing) {
       placing == Placing::Opening
           ? opening_diagram_box(area, context.window.opening_right(), box.width, box.height)
           : fit_window_box(box, area));
-  context.window.show_diagram(state.diagram_image);
+  if (state.diagram_image.isNull())
+    context.window.show_note(with_args(
+        ui_text("Diagram",
+                "电路图太大（%1 × %2 像素），窗口中不显示。可以用“保存”存为 SVG 或 PDF 文件，或打印。"),
+        {std::to_string(state.diagram_drawing.width), std::to_string(state.diagram_drawing.height)}));
+  else
+    context.window.show_diagram(state.diagram_image);
   context.window.show_window();
   return 0;
 }
@@ -134,8 +145,10 @@ void print_diagram_picture(DiagramContext& context) {
 Picture diagram_picture_at(const AppState& state, int zoom) {
   if (zoom == kDefaultZoom || state.diagram_drawing.empty()) return state.diagram_image;
   const BoardView view{zoom, 0, 0};
-  ImageCanvas canvas(static_cast<int>(view.zoomed(state.diagram_drawing.width)),
-                     static_cast<int>(view.zoomed(state.diagram_drawing.height)));
+  const int width = static_cast<int>(view.zoomed(state.diagram_drawing.width));
+  const int height = static_cast<int>(view.zoomed(state.diagram_drawing.height));
+  if (!within_bitmap_budget(width, height)) return {};
+  ImageCanvas canvas(width, height);
   canvas.set_view(view);
   state.diagram_drawing.draw(canvas);
   return canvas.image();

@@ -34,6 +34,9 @@ class DiagramWindowControls {
   // The canvas shows the picture at its own size (scrolling when larger),
   // at the window's zoom (diagram_picture_at).
   virtual void show_diagram(const Picture& picture) = 0;
+  // The canvas shows a line of text in place of a diagram too large to draw
+  // as a picture; zooming keeps it.
+  virtual void show_note(const std::string& text) = 0;
   virtual void set_caption(const std::string& caption) = 0;
   // Where the window is now.
   virtual WindowBox window_box() const = 0;
@@ -82,7 +85,8 @@ void save_diagram_picture(DiagramContext& context);
 // "打印按钮": the whole diagram on one page.
 void print_diagram_picture(DiagramContext& context);
 // The diagram as the window shows it at `zoom`: the picture drawn at 100 %,
-// or the drawing drawn again at the zoom (lines and text as sharp as at 100 %).
+// or the drawing drawn again at the zoom (lines and text as sharp as at 100 %);
+// a null picture where that takes more pixels than a bitmap's budget.
 Picture diagram_picture_at(const AppState& state, int zoom);
 // The window is being destroyed.
 void close_diagram_window(AppState& state);

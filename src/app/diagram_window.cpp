@@ -76,6 +76,10 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     show_picture(zoom_->zoom() == kDefaultZoom ? picture
                                                : diagram_picture_at(context_.app.state, zoom_->zoom()));
   }
+  void show_note(const std::string& text) override {
+    picture_->setText(QString::fromUtf8(text));
+    picture_->adjustSize();
+  }
   void set_caption(const std::string& caption) override { setWindowTitle(QString::fromUtf8(caption)); }
   WindowBox window_box() const override {
     const QRect client = geometry();
@@ -121,6 +125,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
 
  private:
   void show_picture(const Picture& picture) {
+    if (picture.isNull()) return;  // too large to draw at this zoom: what is shown stays
     picture_->setPixmap(QPixmap::fromImage(picture));
     picture_->resize(picture.size());
   }

@@ -98,10 +98,13 @@ std::optional<PictureFile> known_picture_file(const std::string& path) {
   return std::nullopt;
 }
 
+bool within_bitmap_budget(int width, int height) {
+  return static_cast<long long>(width) * static_cast<long long>(height) <= kBitmapPixelBudget;
+}
+
 bool over_bitmap_budget(const PictureFile& file, int width, int height) {
   const WritableFormat* row = find_format(file.format);
-  return (row == nullptr || row->vector == nullptr) &&
-         static_cast<long long>(width) * static_cast<long long>(height) > kBitmapPixelBudget;
+  return (row == nullptr || row->vector == nullptr) && !within_bitmap_budget(width, height);
 }
 
 std::optional<std::string> encode_picture(const Picture& picture, const std::string& format) {

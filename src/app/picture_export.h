@@ -26,6 +26,8 @@ extern const char* const kPictureFilter;
 // school computer has to spare. A larger bitmap is refused, with the reason
 // and the vector formats, which draw a picture of any size, offered instead.
 inline constexpr long long kBitmapPixelBudget = 40'000'000;
+// Whether a bitmap of `width` x `height` keeps within the budget.
+bool within_bitmap_budget(int width, int height);
 // Whether the file's format is a bitmap with more pixels than the budget at
 // `width` x `height`.
 bool over_bitmap_budget(const PictureFile& file, int width, int height);

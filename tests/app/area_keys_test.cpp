@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -1048,6 +1049,19 @@ TEST(AreaKeys, EveryHelpListsAMenuItemsKeysFromTheirTable) {
       }
     }
     EXPECT_GE(item_rows, 20u);
+    // Nor does the page's prose name a key that its key table lacks.
+    const QRegularExpression combination(
+        QStringLiteral("(?:(?:Ctrl|Shift|Alt)\\+)+(?:[A-Za-z0-9]+|[=+-])|\\bF[0-9]{1,2}\\b"));
+    QStringList listed;
+    for (const KeyHelpRow& row : key_help_rows(board_key_help()))
+      for (auto found = combination.globalMatch(qstr(shown_keys(row))); found.hasNext();)
+        listed << found.next().captured();
+    std::size_t named = 0;
+    for (auto found = combination.globalMatch(qstr(help)); found.hasNext(); ++named) {
+      const QString keys = found.next().captured();
+      EXPECT_TRUE(listed.contains(keys)) << keys.toStdString();
+    }
+    EXPECT_GT(named, listed.size()) << "the prose names keys besides the table";
   }
   ASSERT_TRUE(install_ui_language(*ui_language_option("zh")));
 }

@@ -18,6 +18,7 @@
 #include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/main_window.h"
+#include "app/picture_export.h"
 #include "platform/control_names.h"
 #include "platform/qt_string.h"
 #include "recording_controls.h"
@@ -32,6 +33,7 @@ namespace {
 class RecordingDiagramWindow final : public DiagramWindowControls {
  public:
   void show_diagram(const Picture& picture) override { shown.push_back(picture.size()); }
+  void show_note(const std::string& text) override { notes.push_back(text); }
   void set_caption(const std::string& caption) override { captions.push_back(caption); }
   WindowBox window_box() const override { return box; }
   WindowBox screen_area() const override { return area; }
@@ -47,6 +49,7 @@ class RecordingDiagramWindow final : public DiagramWindowControls {
 
   std::vector<QSize> shown;
   std::vector<std::string> captions;
+  std::vector<std::string> notes;
   std::vector<std::pair<int, int>> sizes;
   WindowBox box{50, 50, 447, 381};
   WindowBox area{0, 0, 1600, 870};  // a 1600 x 900 screen with a panel
@@ -94,6 +97,19 @@ struct DiagramWindowFixture : ::testing::Test {
     wire_lamp_loop(state);
     state.diagram_source = Board::Experiment;
   }
+  // A source and `resistors` resistors in one loop: a diagram one row tall.
+  void resistor_chain(int resistors) {
+    state.experiment_components = {part("电源1", "电源")};
+    std::string previous = "电源1∧";
+    for (int i = 1; i <= resistors; ++i) {
+      const std::string name = "电阻" + std::to_string(i);
+      state.experiment_components.push_back(part(name, "电阻"));
+      state.experiment_wires.push_back(wire(previous, name + "∧"));
+      previous = name + "∨";
+    }
+    state.experiment_wires.push_back(wire(previous, "电源1∨"));
+    state.diagram_source = Board::Experiment;
+  }
 };
 
 TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
@@ -122,16 +138,7 @@ TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
 // screen's free area, the canvas keeps the whole diagram to scroll, and the
 // buttons stay at the window's bottom right, inside the screen.
 TEST_F(DiagramWindowFixture, WindowKeepsToTheScreen) {
-  state.experiment_components = {part("电源1", "电源")};
-  std::string previous = "电源1∧";
-  for (int i = 1; i <= 17; ++i) {
-    const std::string name = "电阻" + std::to_string(i);
-    state.experiment_components.push_back(part(name, "电阻"));
-    state.experiment_wires.push_back(wire(previous, name + "∧"));
-    previous = name + "∨";
-  }
-  state.experiment_wires.push_back(wire(previous, "电源1∨"));
-  state.diagram_source = Board::Experiment;
+  resistor_chain(17);
   window.box = {-13, 50, 447, 381};
   init_diagram_window(context);
   ASSERT_EQ(window.shown.size(), 1u);
@@ -142,6 +149,25 @@ TEST_F(DiagramWindowFixture, WindowKeepsToTheScreen) {
   EXPECT_EQ(window.box, (WindowBox{0, 50, 1600, 277}));
   for (const auto& place : layout_diagram_window(window.box.width, window.box.height).places)
     EXPECT_LE(place.x + place.width, window.box.width) << place.control;
+}
+
+// A diagram of more pixels than a bitmap's budget is not drawn as a picture
+// (a big circuit's would take gigabytes): the window says so in its place,
+// and keeps the drawing to save as SVG or PDF and to print. Zoomed in, it is not
+// drawn either.
+TEST_F(DiagramWindowFixture, ADiagramTooLargeForABitmapIsKeptAsItsDrawingOnly) {
+  resistor_chain(2500);
+  init_diagram_window(context);
+  EXPECT_EQ(state.diagram_window_open, 1);
+  ASSERT_FALSE(within_bitmap_budget(state.diagram_drawing.width, state.diagram_drawing.height))
+      << state.diagram_drawing.width << "x" << state.diagram_drawing.height;
+  EXPECT_TRUE(state.diagram_image.isNull());
+  EXPECT_TRUE(window.shown.empty());
+  ASSERT_EQ(window.notes.size(), 1u);
+  EXPECT_NE(window.notes[0].find(std::to_string(state.diagram_drawing.width) + " × "), std::string::npos)
+      << window.notes[0];
+  EXPECT_TRUE(diagram_picture_at(state, 200).isNull());
+  EXPECT_FALSE(state.diagram_drawing.empty());
 }
 
 TEST_F(DiagramWindowFixture, RefusalClosesAfterTheHandlerAndTouchesNoControl) {

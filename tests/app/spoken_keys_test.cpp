@@ -45,12 +45,12 @@ struct ActiveWindow : ExperimentWindow {
 QStringList listed_keys() {
   QStringList words;
   const QRegularExpression word(QStringLiteral("(?:(?:Ctrl|Shift|Alt)\\+)*(?:[A-Za-z0-9]+|[=+-])"));
-  const auto add = [&](const char* keys) {
-    for (auto found = word.globalMatch(QString::fromStdString(ui_text("AreaKeys", keys))); found.hasNext();)
+  const auto add = [&](const std::string& keys) {
+    for (auto found = word.globalMatch(QString::fromStdString(keys)); found.hasNext();)
       words << found.next().captured();
   };
-  for (const AreaKeyRow& row : area_key_rows()) add(row.keys);
-  for (const KeyHelpRow& row : tool_box_key_rows()) add(row.keys);
+  for (const AreaKeyRow& row : area_key_rows()) add(ui_text("AreaKeys", row.keys));
+  for (const KeyHelpRow& row : tool_box_key_rows()) add(shown_keys(row));
   return words;
 }
 
@@ -71,7 +71,7 @@ TEST(SpokenKeys, TheKeyHelpNamesEveryKeyOfTheWindowAndTheReadingsSetting) {
   EXPECT_EQ(missing, QStringList{});
   const std::string setting = ui_text("Menu", "读数显示");
   EXPECT_TRUE(std::ranges::any_of(tool_box_key_rows(), [&](const KeyHelpRow& row) {
-    return ui_text("AreaKeys", row.keys).find(setting) != std::string::npos;
+    return shown_keys(row).find(setting) != std::string::npos;
   }));
 }
 
