@@ -979,6 +979,10 @@
         <translation>A wire of %1 is as short as it can be.</translation>
     </message>
     <message>
+        <source>%1的导线会沿着别的导线或压住端点，不能再移动。</source>
+        <translation>A wire of %1 would run along another wire or over an end: it moves no further.</translation>
+    </message>
+    <message>
         <source>选择导线路线</source>
         <translation>Choose the wire&apos;s way</translation>
     </message>

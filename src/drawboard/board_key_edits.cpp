@@ -6,13 +6,13 @@
 #include <initializer_list>
 #include <tuple>
 
-#include "drawboard/board_key_move.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_wires.h"
 #include "drawboard/drawboard_render.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
+#include "drawboard/wire_route_checks.h"
 #include "editing/area_descriptions.h"
 #include "editing/settings_panel.h"
 #include "model/services.h"
@@ -60,29 +60,6 @@ bool square_is_free(const AppState& state, int x, int y) {
   return true;
 }
 
-// A bend the wire tool would end the wire at: on a wire or at a symbol's end.
-bool catches(const AppState& state, Point p) {
-  return find_drawing_wire_at_point(state, p).wire != 0 || !terminal_at_grid_point(state, p).empty();
-}
-
-// Whether the unit step p-q lies on a piece of a wire.
-bool along_a_wire(const AppState& state, Point p, Point q) {
-  for (const WireRecord& wire : state.drawing_wires)
-    for (std::size_t k = 2; k <= wire.points.size(); ++k) {
-      const Point a = wire.points.at(k - 1), b = wire.points.at(k);
-      const bool vertical = a.x == b.x && p.x == a.x && q.x == a.x &&
-                            std::min(p.y, q.y) >= std::min(a.y, b.y) &&
-                            std::max(p.y, q.y) <= std::max(a.y, b.y);
-      const bool horizontal = a.y == b.y && p.y == a.y && q.y == a.y &&
-                              std::min(p.x, q.x) >= std::min(a.x, b.x) &&
-                              std::max(p.x, q.x) <= std::max(a.x, b.x);
-      if (vertical || horizontal) return true;
-    }
-  return false;
-}
-
-Point unit_step(Point a, Point b) { return {(b.x > a.x) - (b.x < a.x), (b.y > a.y) - (b.y < a.y)}; }
-
 // The grid points a wire runs through, from its first point on, piece by
 // piece (a bend ends one piece and starts the next).
 std::vector<Point> wire_grid_points(const OneBased<Point>& points) {
@@ -96,35 +73,6 @@ std::vector<Point> wire_grid_points(const OneBased<Point>& points) {
     }
   }
   return along;
-}
-
-// The wires a route crosses; nothing when it may not be laid at all: off the
-// grid, through a symbol, along a wire, over an end or a wire's joint it
-// does not join (which would look joined), or bending where the wire tool
-// would end it.
-std::optional<int> route_crossings(const AppState& state, const std::vector<Point>& route) {
-  int crossings = 0;
-  for (std::size_t k = 0; k < route.size(); ++k) {
-    if (!inside_drawing_grid(state, route[k])) return std::nullopt;
-    if (k > 0 && k + 1 < route.size() && catches(state, route[k])) return std::nullopt;
-    if (k == 0) continue;
-    const Point a = route[k - 1], b = route[k];
-    if (a.x != b.x && a.y != b.y) return std::nullopt;
-    for (const ComponentRecord& s : state.drawing_components)
-      if (crosses_symbol_square(a, b, s)) return std::nullopt;
-    const Point step = unit_step(a, b);
-    for (Point p = a; p != b; p = {p.x + step.x, p.y + step.y})
-      if (along_a_wire(state, p, {p.x + step.x, p.y + step.y})) return std::nullopt;
-    for (long long t = 1, n = distance(a, b); t < n; ++t) {
-      const Point p{static_cast<int>(a.x + (b.x - a.x) * t / n), static_cast<int>(a.y + (b.y - a.y) * t / n)};
-      if (!terminal_at_grid_point(state, p).empty()) return std::nullopt;
-      const DrawingWireHit hit = find_drawing_wire_at_point(state, p);
-      if (hit.wire == 0) continue;
-      if (hit.kind == 1) return std::nullopt;
-      ++crossings;
-    }
-  }
-  return crossings;
 }
 
 // The route without repeated points and without points in the middle of a straight run.

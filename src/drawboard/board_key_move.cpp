@@ -8,6 +8,7 @@
 #include "compute/netlist.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
+#include "drawboard/wire_route_checks.h"
 #include "model/shown_names.h"
 #include "model/ui_text.h"
 
@@ -40,44 +41,71 @@ OneBased<Point> reversed(const OneBased<Point>& points) {
   return out;
 }
 
-// The wire's end at a terminal moves by d: a piece along the step grows or
-// shrinks, a piece across it moves with it and bends back to where it led.
-// The points run from the moving end. False when the wire is one piece that
-// would shrink to nothing with nothing at its other end.
-bool follow(const GlobalState& state, OneBased<Point>& points, Point d) {
+// The ways the wire's end at a terminal may follow the step d, the points
+// running from the moving end, in the order they are tried. A piece along
+// the step grows or shrinks: nothing when it would shrink to nothing with
+// nothing after it. A piece across the step either moves with the end and
+// bends back to where it led, or stays, and a new piece joins the end to it.
+// The new piece comes first where it leaves the end straight out of the
+// symbol (`out`): it is what a move the other way shrank away.
+std::vector<OneBased<Point>> followings(const GlobalState& state, const OneBased<Point>& points, Point d,
+                                        Point out) {
   const Point p = points.at(1), q = points.at(2), moved = plus(p, d);
   if (along(p, q, d)) {
+    OneBased<Point> grown = points;
     if (moved != q) {
-      points.at(1) = moved;
+      grown.at(1) = moved;
     } else if (points.size() > 2) {
-      points.erase(1);
+      grown.erase(1);
     } else {
-      return false;
+      return {};
     }
-    return true;
+    return {grown};
   }
+  OneBased<Point> bent = points;
   const Point q_moved = plus(q, d);
   const bool q_free = points.size() > 2 && node_at(state, q) == 0 && along(q, points.at(3), d);
-  points.at(1) = moved;
+  bent.at(1) = moved;
   if (!q_free) {
-    points.insert(2, q_moved);
+    bent.insert(2, q_moved);
   } else if (q_moved == points.at(3)) {
-    points.erase(2);
+    bent.erase(2);
   } else {
-    points.at(2) = q_moved;
+    bent.at(2) = q_moved;
   }
-  return true;
+  OneBased<Point> joined = points;
+  joined.insert(1, moved);
+  if (plus(moved, out) == p) return {joined, bent};
+  return {bent, joined};
 }
 
-// Moves one end (terminal text `terminal` at p) by d. False when its wire cannot follow.
-bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d) {
+// The part of a wire that a following changed: its points from the moving
+// end to the first one it kept.
+std::vector<Point> moved_part(const OneBased<Point>& before, const OneBased<Point>& after) {
+  std::size_t kept = 0;
+  while (kept < std::min(before.size(), after.size()) &&
+         after.at(after.size() - kept) == before.at(before.size() - kept))
+    ++kept;
+  std::vector<Point> part;
+  for (std::size_t k = 1; k <= after.size() && k <= after.size() - kept + 1; ++k) part.push_back(after.at(k));
+  return part;
+}
+
+// Why an end's wire could not follow it.
+enum class Stuck { no, at_edge, too_short, in_the_way };
+
+// Moves one end (terminal text `terminal` at p, `out` the way out of the
+// symbol from it) by d, its wire following where the new wire's checks let it.
+Stuck move_end(GlobalState& state, const std::string& terminal, Point p, Point d, Point out) {
   const std::size_t n = node_holding(state, terminal);
-  if (n == 0) return true;
+  if (n == 0) return Stuck::no;
   JunctionNodeRecord& node = state.drawing_junction_nodes.at(n);
   const bool one_wire =
       node.terminals.size() == 1 && node.starting_wires.size() + node.ending_wires.size() == 1;
   if (!one_wire) {
-    // A T or another symbol's end meets it here: they stay, and a new wire joins the end to them.
+    // A T or another symbol's end meets it here: they stay, and a new wire
+    // joins the end to them. Moving onto them, their wires stand in the way.
+    if (d != out && !route_crossings(state, {plus(p, d), p})) return Stuck::in_the_way;
     junction_nodes_replace_ref(state, 0, 0, 0, 0, terminal, "");
     WireRecord stub;
     stub.number = take_drawing_wire_number(state);
@@ -87,30 +115,38 @@ bool move_end(GlobalState& state, const std::string& terminal, Point p, Point d)
     add_junction_node(state, p, 0, 0, stub.number, 0, "", "");
     add_junction_node(state, plus(p, d), stub.number, 0, 0, 0, terminal, "");
     state.drawing_wires.push_back(std::move(stub));
-    return true;
+    return Stuck::no;
   }
   const bool starts = node.starting_wires.size() == 1;
   const int number = starts ? node.starting_wires.at(1) : node.ending_wires.at(1);
-  WireRecord& wire = state.drawing_wires.at(drawing_wire_numbered(state, number));
-  OneBased<Point> points = starts ? wire.points : reversed(wire.points);
-  if (!follow(state, points, d)) {
+  const std::size_t w = drawing_wire_numbered(state, number);
+  WireRecord& wire = state.drawing_wires.at(w);
+  const OneBased<Point> points = starts ? wire.points : reversed(wire.points);
+  const std::vector<OneBased<Point>> ways = followings(state, points, d, out);
+  if (ways.empty()) {
     // The wire shrinks to nothing: the end takes its place where it led.
     const Point far = points.at(2);
-    if (node_at(state, far) == 0) return false;
+    if (node_at(state, far) == 0) return Stuck::too_short;
     add_junction_node(state, far, 0, 0, 0, 0, terminal, "");
     state.drawing_junction_nodes.erase(n);
     junction_nodes_replace_ref(state, number, 0, number, 0, "", "");
-    state.drawing_wires.erase(drawing_wire_numbered(state, number));
-    return true;
+    state.drawing_wires.erase(w);
+    return Stuck::no;
   }
-  wire.points = starts ? points : reversed(points);
-  node.point = plus(p, d);
-  return true;
+  for (const OneBased<Point>& way : ways) {
+    if (!route_crossings(state, moved_part(points, way), w)) continue;
+    wire.points = starts ? way : reversed(way);
+    node.point = plus(p, d);
+    return Stuck::no;
+  }
+  const OneBased<Point>& first = ways.front();
+  const bool off =
+      std::any_of(first.begin(), first.end(), [&](Point q) { return !inside_drawing_grid(state, q); });
+  return off ? Stuck::at_edge : Stuck::in_the_way;
 }
 
-// Why the symbol cannot stand at (x, y) with its wires as they now run; nothing when it can.
-std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
-                                   const OneBased<WireRecord>& wires) {
+// Why the symbol's square cannot stand where it now is: off the grid, or on another symbol's.
+std::optional<std::string> square_refusal(const GlobalState& state, std::size_t i) {
   const ComponentRecord& s = state.drawing_components.at(i);
   const std::string title = shown_part_title(s);
   if (!inside_drawing_grid(state, {s.x, s.y}) || !inside_drawing_grid(state, {s.x + kSquare, s.y + kSquare}))
@@ -120,6 +156,14 @@ std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
     if (j != i && std::abs(o.x - s.x) < kSquare && std::abs(o.y - s.y) < kSquare)
       return with_args(ui_text("BoardKeys", "%1前面是%2，不能再移动。"), {title, shown_part_title(o)});
   }
+  return std::nullopt;
+}
+
+// Why the symbol cannot stand where it now is with its wires as they now run; nothing when it can.
+std::optional<std::string> wire_refusal(const GlobalState& state, std::size_t i) {
+  const OneBased<WireRecord>& wires = state.drawing_wires;
+  const ComponentRecord& s = state.drawing_components.at(i);
+  const std::string title = shown_part_title(s);
   const auto blocked_by_wire = with_args(ui_text("BoardKeys", "%1前面有导线，不能再移动。"), {title});
   for (const WireRecord& wire : wires)
     for (std::size_t k = 1; k <= wire.points.size(); ++k) {
@@ -142,16 +186,6 @@ std::optional<std::string> refusal(const GlobalState& state, std::size_t i,
 
 }  // namespace
 
-bool inside_drawing_grid(const GlobalState& state, Point p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= state.grid_columns && p.y <= state.grid_rows;
-}
-
-bool crosses_symbol_square(Point a, Point b, const ComponentRecord& s) {
-  const long long l = s.x, t = s.y, r = 1LL * s.x + kSquare, btm = 1LL * s.y + kSquare;
-  if (a.y == b.y) return l < std::max(a.x, b.x) && std::min(a.x, b.x) < r && t < a.y && a.y < btm;
-  return t < std::max(a.y, b.y) && std::min(a.y, b.y) < btm && l < a.x && a.x < r;
-}
-
 std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy) {
   const DrawingRecords before = state.drawing_records();
   const Point d{dx, dy};
@@ -160,14 +194,22 @@ std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy
   const int x = s.x, y = s.y;
   s.x += dx;
   s.y += dy;
-  std::optional<std::string> why;
-  for (std::size_t side = 0; side < kTerminalSideCount && !why; ++side) {
-    if (names[side].empty()) continue;
-    if (!move_end(state, names[side], terminal_point(x, y, static_cast<TerminalSide>(side)), d))
-      why = with_args(ui_text("BoardKeys", "%1的导线已经最短。"),
-                      {shown_part_title(state.drawing_components.at(i))});
+  std::optional<std::string> why = square_refusal(state, i);
+  if (!why) {
+    Stuck stuck = Stuck::no;  // the first end whose wire could not follow
+    for (std::size_t side = 0; side < kTerminalSideCount; ++side) {
+      if (names[side].empty()) continue;
+      const Point p = terminal_point(x, y, static_cast<TerminalSide>(side));
+      const Stuck end = move_end(state, names[side], p, d, unit_step({x + 1, y + 1}, p));
+      if (stuck == Stuck::no) stuck = end;
+    }
+    const std::string title = shown_part_title(s);
+    if (stuck == Stuck::at_edge) why = with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
+    if (stuck == Stuck::too_short) why = with_args(ui_text("BoardKeys", "%1的导线已经最短。"), {title});
+    if (stuck == Stuck::in_the_way)
+      why = with_args(ui_text("BoardKeys", "%1的导线会沿着别的导线或压住端点，不能再移动。"), {title});
+    if (!why) why = wire_refusal(state, i);
   }
-  if (!why) why = refusal(state, i, state.drawing_wires);
   if (why) {
     state.drawing_records() = before;
     return *why;

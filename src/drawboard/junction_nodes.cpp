@@ -199,8 +199,9 @@ void junction_nodes_replace_ref(GlobalState& state, int old_starting, int new_st
   state.drawing_junction_nodes = std::move(kept);
 }
 
-DrawingWireHit find_drawing_wire_at_point(const GlobalState& state, Point point) {
+DrawingWireHit find_drawing_wire_at_point(const GlobalState& state, Point point, std::size_t skipped) {
   for (std::size_t w = 1; w <= state.drawing_wires.size(); ++w) {
+    if (w == skipped) continue;
     const OneBased<Point>& points = state.drawing_wires.at(w).points;
     for (std::size_t j = 1; j <= points.size(); ++j) {
       const Point b = points.at(j);

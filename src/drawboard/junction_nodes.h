@@ -27,16 +27,17 @@ void add_junction_node(GlobalState& state, Point point, int starting_wire1, int 
 void junction_nodes_replace_ref(GlobalState& state, int old_starting, int new_starting, int old_ending,
                                 int new_ending, std::string_view old_text, std::string_view new_text);
 
-// Where a grid point lies on the board's wires: wire index (0 none), point
-// index, and kind 1 (the point is that vertex) or 0 (strictly inside the
-// straight segment that ends at that vertex).
+// Where a grid point lies on the board's wires, but the wire at index
+// `skipped` (0 none): wire index (0 none), point index, and kind 1 (the point
+// is that vertex) or 0 (strictly inside the straight segment that ends at
+// that vertex).
 struct DrawingWireHit {
   std::size_t wire = 0;
   std::size_t point = 0;
   int kind = 0;
   bool operator==(const DrawingWireHit&) const = default;
 };
-DrawingWireHit find_drawing_wire_at_point(const GlobalState& state, Point point);
+DrawingWireHit find_drawing_wire_at_point(const GlobalState& state, Point point, std::size_t skipped = 0);
 
 // Points 1 to a, and points a to the last (point a is in both).
 std::pair<OneBased<Point>, OneBased<Point>> split_point_list(const OneBased<Point>& points, std::size_t a);
