@@ -125,40 +125,28 @@ struct MoveRow {
 
 constexpr int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_Down;
 
+// clang-format off
 const MoveRow kMoves[] = {
-    {"电压表1 there and back", draw_worksheet, "电压表1", {L, R}},
+    {"voltmeter there and back", draw_worksheet, "电压表1", {L, R}},
     // Its left wire would bend back along L3's wire: the second step is
-    // refused, and two to the right go one past where it was.
-    {"电压表1 twice left, twice right",
-     draw_worksheet,
-     "电压表1",
-     {L, L, R, R},
-     1,
+    // refused, and two steps right end one past where it was.
+    {"voltmeter twice left, twice right", draw_worksheet, "电压表1", {L, L, R, R}, 1,
      {{11, {{14, 13}, {14, 10}}}, {13, {{12, 13}, {10, 13}, {10, 10}}}}},
-    // Bending back down to V1's T's would lie along V1's wires: a short
-    // piece joins each end to where its wire was.
-    {"L3 down",
-     draw_worksheet,
-     "L3",
-     {D},
-     -1,
+    // Bending back to the voltmeter's T's would lie along its wires: a
+    // short piece joins each end to where its wire was.
+    {"L3 down", draw_worksheet, "L3", {D}, -1,
      {{7, {{13, 11}, {13, 10}, {14, 10}}}, {9, {{11, 11}, {11, 10}, {10, 10}}}}},
     {"L3 down and up", draw_worksheet, "L3", {D, U}},
-    {"电流表1 down",
-     draw_worksheet,
-     "电流表1",
-     {D},
-     -1,
+    // Its right wire would bend back along the lower branch's wire: a short piece joins it.
+    {"ammeter down", draw_worksheet, "电流表1", {D}, -1,
      {{5, {{13, 7}, {11, 7}, {11, 6}}}, {8, {{16, 6}, {15, 6}, {15, 7}}}}},
-    {"电流表1 down and up", draw_worksheet, "电流表1", {D, U}},
-    {"bridge R3 up",
-     draw_bridge,
-     "R3",
-     {U},
-     -1,
+    {"ammeter down and up", draw_worksheet, "电流表1", {D, U}},
+    // Bending back would lie along the galvanometer's and the left side's wires.
+    {"bridge R3 up", draw_bridge, "R3", {U}, -1,
      {{4, {{4, 8}, {4, 9}, {7, 9}}}, {10, {{1, 9}, {2, 9}, {2, 8}}}}},
     {"bridge R4 up and down", draw_bridge, "R4", {U, D}},
 };
+// clang-format on
 
 std::vector<std::pair<int, std::vector<Point>>> changed_wires(const OneBased<WireRecord>& before,
                                                               const OneBased<WireRecord>& after) {
