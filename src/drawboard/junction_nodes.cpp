@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "compute/netlist.h"
 #include "drawboard/symbol_codes.h"
@@ -118,14 +120,54 @@ void join_symbol_neighbours(GlobalState& state, std::size_t i) {
 
 namespace {
 
-// The drawing's text with its junction nodes in one order (by point) and
-// each node's members sorted: two drawings joined alike give the same one.
+// A wire's points top to bottom, then left to right: what orders wires.
+std::vector<std::pair<int, int>> reading_key(const OneBased<Point>& points) {
+  std::vector<std::pair<int, int>> key;
+  for (const Point p : points) key.push_back({p.y, p.x});
+  return key;
+}
+
+// The drawing's text with its wires each running from its end that comes
+// first in reading order, in order of their points and numbered so, and its
+// junction nodes in one order (by point) with each node's members sorted:
+// two drawings whose wires run and join alike give the same one.
 std::string text_in_node_order(const DrawingRecords& records) {
   GlobalState drawing;
   drawing.drawing_records() = records;
+  std::vector<WireRecord> wires(drawing.drawing_wires.begin(), drawing.drawing_wires.end());
+  std::map<int, std::pair<int, bool>>
+      renumbered;  // a wire's number: its new one, and whether it turned round
+  for (WireRecord& wire : wires) {
+    OneBased<Point> turned;
+    for (std::size_t k = wire.points.size(); k >= 1; --k) turned.push_back(wire.points.at(k));
+    const bool turn = reading_key(turned) < reading_key(wire.points);
+    if (turn) wire.points = std::move(turned);
+    renumbered[wire.number].second = turn;
+  }
+  std::stable_sort(wires.begin(), wires.end(), [](const WireRecord& a, const WireRecord& b) {
+    return std::make_tuple(reading_key(a.points), a.colour) <
+           std::make_tuple(reading_key(b.points), b.colour);
+  });
+  drawing.drawing_wires = {};
+  for (std::size_t k = 0; k < wires.size(); ++k) {
+    renumbered[wires[k].number].first = static_cast<int>(k + 1);
+    wires[k].number = static_cast<int>(k + 1);
+    drawing.drawing_wires.push_back(std::move(wires[k]));
+  }
   std::vector<JunctionNodeRecord> nodes(drawing.drawing_junction_nodes.begin(),
                                         drawing.drawing_junction_nodes.end());
   for (JunctionNodeRecord& node : nodes) {
+    OneBased<int> starting, ending;
+    for (const bool starts : {true, false}) {
+      for (const int number : starts ? node.starting_wires : node.ending_wires) {
+        const auto found = renumbered.find(number);
+        const bool turned = found != renumbered.end() && found->second.second;
+        ((starts != turned) ? starting : ending)
+            .push_back(found != renumbered.end() ? found->second.first : number);
+      }
+    }
+    node.starting_wires = std::move(starting);
+    node.ending_wires = std::move(ending);
     std::sort(node.starting_wires.begin(), node.starting_wires.end());
     std::sort(node.ending_wires.begin(), node.ending_wires.end());
     std::sort(node.terminals.begin(), node.terminals.end());

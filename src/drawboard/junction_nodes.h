@@ -67,8 +67,10 @@ void detach_symbol_terminals(GlobalState& state, std::size_t i);
 
 // After a symbol's terminals were joined again: when the drawing differs
 // from the one last saved or opened only in the order its junction nodes
-// and their members were recorded in, the saved records come back, so that
-// a symbol moved there and back leaves nothing to save and saves the same bytes.
+// and their members were recorded in, or in its wires' numbers, order and
+// direction (a short wire that a key move took away and laid again), the
+// saved records come back, so that a symbol moved there and back leaves
+// nothing to save and saves the same bytes.
 void restore_saved_node_order(GlobalState& state);
 
 }  // namespace amp

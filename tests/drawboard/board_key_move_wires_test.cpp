@@ -77,20 +77,20 @@ void draw_worksheet(KeyDrawing& b) {
   b.place(Kind::Switch, 5, 1);
   b.place(Kind::Rheostat, 9, 1);
   b.place(Kind::Lamp, 13, 1);
-  b.place(Kind::Ammeter, 13, 5);
+  b.place(Kind::TwoRangeAmmeter, 13, 5);
   b.place(Kind::Lamp, 9, 5);
   b.place(Kind::Lamp, 11, 9);
-  b.place(Kind::Voltmeter, 11, 12);
+  b.place(Kind::TwoRangeVoltmeter, 11, 12);
   b.wire("电源", S::right, "S1", S::left);
   b.wire("S1", S::right, "R1", S::left);
   b.wire("R1", S::right, "L1", S::left);
-  b.wire("L1", S::right, "电流表1", S::right);
-  b.wire("电流表1", S::left, "L2", S::right);
+  b.wire("L1", S::right, "A1", S::right);
+  b.wire("A1", S::left, "L2", S::right);
   b.wire("L2", S::left, "电源", S::left);
   b.tee("L3", S::right, {16, 4});
   b.tee("L3", S::left, {1, 6});
-  b.tee("电压表1", S::right, {13, 10});
-  b.tee("电压表1", S::left, {11, 10});
+  b.tee("V1", S::right, {13, 10});
+  b.tee("V1", S::left, {11, 10});
 }
 
 // A Wheatstone bridge: four arms round a square, the galvanometer upright
@@ -127,10 +127,10 @@ constexpr int L = Qt::Key_Left, R = Qt::Key_Right, U = Qt::Key_Up, D = Qt::Key_D
 
 // clang-format off
 const MoveRow kMoves[] = {
-    {"voltmeter there and back", draw_worksheet, "电压表1", {L, R}},
+    {"voltmeter there and back", draw_worksheet, "V1", {L, R}},
     // Its left wire would bend back along L3's wire: the second step is
     // refused, and two steps right end one past where it was.
-    {"voltmeter twice left, twice right", draw_worksheet, "电压表1", {L, L, R, R}, 1,
+    {"voltmeter twice left, twice right", draw_worksheet, "V1", {L, L, R, R}, 1,
      {{11, {{14, 13}, {14, 10}}}, {13, {{12, 13}, {10, 13}, {10, 10}}}}},
     // Bending back to the voltmeter's T's would lie along its wires: a
     // short piece joins each end to where its wire was.
@@ -138,9 +138,9 @@ const MoveRow kMoves[] = {
      {{7, {{13, 11}, {13, 10}, {14, 10}}}, {9, {{11, 11}, {11, 10}, {10, 10}}}}},
     {"L3 down and up", draw_worksheet, "L3", {D, U}},
     // Its right wire would bend back along the lower branch's wire: a short piece joins it.
-    {"ammeter down", draw_worksheet, "电流表1", {D}, -1,
+    {"ammeter down", draw_worksheet, "A1", {D}, -1,
      {{5, {{13, 7}, {11, 7}, {11, 6}}}, {8, {{16, 6}, {15, 6}, {15, 7}}}}},
-    {"ammeter down and up", draw_worksheet, "电流表1", {D, U}},
+    {"ammeter down and up", draw_worksheet, "A1", {D, U}},
     // Bending back would lie along the galvanometer's and the left side's wires.
     {"bridge R3 up", draw_bridge, "R3", {U}, -1,
      {{4, {{4, 8}, {4, 9}, {7, 9}}}, {10, {{1, 9}, {2, 9}, {2, 8}}}}},
@@ -192,17 +192,45 @@ TEST(BoardKeyMoveWires, FollowedWiresLieClearOfOtherWiresAndEnds) {
   }
 }
 
+// Every symbol of both drawings, one step each way: a step taken leaves no
+// fault, and a step back gives the saved bytes again.
+TEST(BoardKeyMoveWires, EveryStepThereAndBackComesBack) {
+  for (void (*draw)(KeyDrawing&) : {draw_worksheet, draw_bridge}) {
+    KeyDrawing b;
+    draw(b);
+    ASSERT_EQ(b.commands.save_drawing(), 1);
+    const std::string saved = build_circuit_text(b.state, Board::Drawing);
+    for (std::size_t i = 1; i <= b.state.drawing_components.size(); ++i) {
+      const std::string label = shown_part_title(b.state.drawing_components.at(i));
+      for (const auto& [there, back] : {std::pair{L, R}, {R, L}, {U, D}, {D, U}}) {
+        SCOPED_TRACE(label + " " + std::to_string(there));
+        b.controls.hint.clear();
+        b.key(label, there);
+        EXPECT_EQ(test::drawing_faults(b.state), std::vector<std::string>{});
+        if (!b.controls.hint.empty()) {
+          EXPECT_EQ(build_circuit_text(b.state, Board::Drawing), saved) << b.controls.hint;
+          continue;
+        }
+        b.key(label, back);
+        EXPECT_EQ(b.controls.hint, "");
+        EXPECT_EQ(build_circuit_text(b.state, Board::Drawing), saved);
+        EXPECT_FALSE(has_unsaved_changes(b.state, Board::Drawing));
+      }
+    }
+  }
+}
+
 TEST(BoardKeyMoveWires, TheRefusalIsSaidInEnglishToo) {
   KeyDrawing b;
   draw_worksheet(b);
-  const std::size_t v1 = b.symbol("电压表1");
+  const std::size_t v1 = b.symbol("V1");
   test_support::EnglishChosen english;
   for (int k = 0; k < 2; ++k) {
     b.state.selected_symbol = static_cast<int>(v1);
     run_board_key(b.context, b.commands, *board_key_row(Qt::Key_Left, Qt::NoModifier));
   }
   EXPECT_EQ(b.controls.hint,
-            "A wire of Voltmeter 1 would run along another wire or over an end: it moves no further.");
+            "A wire of V1 would run along another wire or over an end: it moves no further.");
 }
 
 // The checker finds each fault in a drawing made to have it, and none in a clean T.
