@@ -335,10 +335,12 @@ void LessonEditor::fill_default_text() {
   if (!text_typed_) text_->setText(qstr(default_task_text(state_, check())));
 }
 
-void LessonEditor::show_range_unit() {
+bool LessonEditor::show_range_unit() {
   const std::string part = chosen(part_);
-  const QString suffix = qstr(" " + std::string(reading_unit(state_, part, board_dial(state_, part)).symbol));
+  const QString suffix = qstr(" " + std::string(reading_unit(state_, part, dial(part)).symbol));
+  if (suffix == low_->suffix()) return false;
   for (QDoubleSpinBox* box : {low_, high_}) box->setSuffix(suffix);
+  return true;
 }
 
 void LessonEditor::show_refusals() {
@@ -378,6 +380,9 @@ void LessonEditor::show_tasks(int selected) {
     }
     if (selected >= 0) tasks_->setCurrentItem(tasks_->topLevelItem(selected));
   }
+  // A task no longer edited, the multimeter is read on its selector's range
+  // again: the range's unit and the text that follows the check change with it.
+  if (show_range_unit()) fill_default_text();
   show_refusals();
   show_tasks_out_of_reach();
 }
@@ -461,8 +466,7 @@ LessonCheck LessonEditor::check() const {
       break;
     case CheckFields::PartRange: {
       check.part = chosen(part_);
-      // The multimeter is read on the range its selector is turned to.
-      check.dial = board_dial(state_, check.part);
+      check.dial = dial(check.part);
       const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
       check.low = from_unit(low_->value(), unit);
       check.high = from_unit(high_->value(), unit);
@@ -481,6 +485,15 @@ std::vector<std::string> LessonEditor::more_parts() const {
   const CheckKind kind =
       kCheckKinds.at(static_cast<std::size_t>(std::max(0, check_kind_->currentIndex()))).kind;
   return kind == more_parts_kind_ ? more_parts_ : std::vector<std::string>{};
+}
+
+MultimeterKind LessonEditor::dial(const std::string& part) const {
+  if (const int row = selected_task(); row >= 0) {
+    const LessonCheck& edited = lesson_.tasks[static_cast<std::size_t>(row)].check;
+    if (edited.kind == CheckKind::Reading && edited.part == part && edited.dial != MultimeterKind::None)
+      return edited.dial;
+  }
+  return board_dial(state_, part);
 }
 
 LessonTask LessonEditor::composed_task() const {
@@ -509,7 +522,8 @@ void LessonEditor::replace_task() {
   lesson_.tasks[static_cast<std::size_t>(row)] = composed_task();
   text_typed_ = false;
   show_tasks(row);
-  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"), lesson_.tasks[static_cast<std::size_t>(row)].text);
+  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"),
+                 lesson_.tasks[static_cast<std::size_t>(row)].text);
 }
 
 void LessonEditor::remove_task() {
@@ -529,8 +543,9 @@ void LessonEditor::move_task(int step) {
   if (row < 0 || to < 0 || to >= static_cast<int>(lesson_.tasks.size())) return;
   std::swap(lesson_.tasks[static_cast<std::size_t>(row)], lesson_.tasks[static_cast<std::size_t>(to)]);
   show_tasks(to);
-  tell_task_list(step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
-                 lesson_.tasks[static_cast<std::size_t>(to)].text);
+  tell_task_list(
+      step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
+      lesson_.tasks[static_cast<std::size_t>(to)].text);
 }
 
 LessonLocks LessonEditor::locks() const {

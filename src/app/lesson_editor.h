@@ -58,7 +58,8 @@ class LessonEditor : public QDialog {
 
   void show_check_fields();
   void fill_default_text();
-  void show_range_unit();
+  // Returns whether the unit changed.
+  bool show_range_unit();
   void show_refusals();
   void show_tasks_out_of_reach();
   LessonLocks locks() const;
@@ -70,6 +71,10 @@ class LessonEditor : public QDialog {
   // back while its kind of check is chosen (another kind names other parts),
   // and again when the kind is chosen back.
   std::vector<std::string> more_parts() const;
+  // What a reading of `part` is read on: the task being edited (the one
+  // selected) keeps its own dial; any other reading, the range the
+  // multimeter's selector is turned to.
+  MultimeterKind dial(const std::string& part) const;
   LessonTask composed_task() const;
   void add_task();
   void replace_task();
