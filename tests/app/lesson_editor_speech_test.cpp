@@ -1,14 +1,16 @@
 // What the lesson editor tells a screen reader that its controls do not: a
-// list's new choice made by keys, and what a press of a task button did to
-// the list beside.
+// list's choice, its new choice made by keys, and what a press of a task
+// button did to the list beside.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <utility>
 
 #include "app/lesson_control_names.h"
 #include "app/lesson_editor.h"
@@ -50,6 +52,28 @@ TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
   QTest::keyClick(add, Qt::Key_Space);
   ASSERT_EQ(editor.lesson().tasks.size(), 1u);
   EXPECT_TRUE(reader.said("已添加任务：" + editor.lesson().tasks.front().text));
+}
+
+// A list of choices reads as its label, and its choice as its text, which a
+// screen reader speaks as the list takes the focus.
+TEST(LessonEditorSpeech, AListReadsItsLabelAndItsChoice) {
+  const test::Experiment e = test::lamp_and_switch(false);
+  ShownEditor shown(e.state);
+  shown.editor.findChild<QComboBox*>(qstr(control_names::kLessonCheckKind))
+      ->setCurrentIndex(static_cast<int>(CheckKind::LampLit));
+  for (const auto& [name, label] : {std::pair{control_names::kLessonCheckKind, "检查："},
+                                    std::pair{control_names::kLessonPart, "元件："}}) {
+    auto* box = shown.editor.findChild<QComboBox*>(qstr(name));
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(read != nullptr && read->textInterface() != nullptr) << name;
+    EXPECT_EQ(read->role(), QAccessible::ComboBox);
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), label);
+    const QString choice = read->textInterface()->text(0, read->textInterface()->characterCount());
+    EXPECT_FALSE(choice.isEmpty()) << name;
+    EXPECT_EQ(choice, box->currentText());
+    EXPECT_EQ(read->text(QAccessible::Value), box->currentText());
+  }
 }
 
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {
