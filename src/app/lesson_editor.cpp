@@ -192,7 +192,10 @@ QLayout* LessonEditor::task_list() {
   tasks_->setTextElideMode(Qt::ElideNone);
   tasks_->setItemDelegate(new WrappingRows(tasks_));
   connect(tasks_->header(), &QHeaderView::sectionResized, tasks_, &QTreeView::doItemsLayout);
-  list_side->addWidget(new QLabel(qui("Lesson editor", "任务：")));
+  // Named by its caption: a tree takes no name from a label's buddy.
+  const QString caption = qui("Lesson editor", "任务：");
+  tasks_->setAccessibleName(caption);
+  list_side->addWidget(new QLabel(caption));
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));
   auto* list_buttons = new QHBoxLayout;
@@ -288,7 +291,10 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
-  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] { fill_composer(selected_task()); });
+  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] {
+    fill_composer(selected_task());
+    tell_task(selected_task());
+  });
   connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
   connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
   connect(remove_, &QPushButton::clicked, this, [this] { remove_task(); });
@@ -348,14 +354,21 @@ void LessonEditor::show_refusals() {
   const std::optional<Refusal> kept = lesson_refusal(state_, program_text(title_->text()), lesson_.tasks);
   // A range the needle shows only in part is kept, with a note beside its upper end.
   const std::optional<std::string> note = task ? std::nullopt : range_note(state_, locks(), check());
+  // The field each message stands beside, by LessonField.
+  const std::array<QWidget*, kLessonFieldCount> fields{title_,      tasks_, part_, other_,
+                                                       clear_more_, low_,   high_, count_};
   for (std::size_t i = 0; i < messages_.size(); ++i) {
     const auto field = static_cast<LessonField>(i);
     const std::optional<Refusal>& refusal =
         field == LessonField::Title || field == LessonField::Tasks ? kept : task;
     const bool shown = refusal && refusal->field == field;
     const bool noted = note && field == LessonField::High;
-    messages_[i]->setText(shown ? qstr(refusal->text) : noted ? qstr(*note) : QString());
+    show_message(messages_[i], shown ? qstr(refusal->text) : noted ? qstr(*note) : QString(), fields[i]);
   }
+  // A button a slip keeps disabled is described by it.
+  const QString task_slip = task ? qstr(task->text) : QString();
+  for (QPushButton* button : {add_, replace_}) button->setAccessibleDescription(task_slip);
+  ok_->setAccessibleDescription(kept ? qstr(kept->text) : QString());
   const std::vector<std::string> more = more_parts();
   more_->setText(qstr(part_labels(state_, more)));
   show_row(more_row_, !more.empty());
@@ -367,6 +380,14 @@ void LessonEditor::show_refusals() {
   up_->setEnabled(row > 0);
   down_->setEnabled(row >= 0 && row + 1 < static_cast<int>(lesson_.tasks.size()));
   ok_->setEnabled(!kept);
+}
+
+void LessonEditor::show_message(QLabel* label, const QString& text, QWidget* field) {
+  if (field != nullptr) field->setAccessibleDescription(text);
+  if (label->text() == text) return;
+  label->setText(text);
+  // The line changes out of the focus: a screen reader hears it as it comes.
+  if (!text.isEmpty() && isVisible()) announce_to_assistive_technology(this, text);
 }
 
 void LessonEditor::show_tasks(int selected) {
@@ -388,7 +409,8 @@ void LessonEditor::show_tasks(int selected) {
 }
 
 void LessonEditor::show_tasks_out_of_reach() {
-  out_of_reach_->setText(qstr(joined_texts(lesson_reach_warnings(state_, locks(), lesson_.tasks), "\n")));
+  show_message(out_of_reach_,
+               qstr(joined_texts(lesson_reach_warnings(state_, locks(), lesson_.tasks), "\n")));
 }
 
 bool LessonEditor::event(QEvent* event) {
@@ -401,6 +423,25 @@ bool LessonEditor::event(QEvent* event) {
     resize(back);
   }
   return done;
+}
+
+bool LessonEditor::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  const bool moved = QDialog::focusNextPrevChild(next);
+  const std::optional<Refusal> slip = check_refusal(state_, check());
+  if (!moved || from == nullptr || !slip || add_->isEnabled()) return moved;
+  // Whether the focus went past 添加任务 on its way from `from`.
+  QWidget* to = focusWidget();
+  bool passed = false;
+  for (QWidget* at = from; !passed && at != to;) {
+    at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+    passed = at == add_;
+    if (at == from) break;
+  }
+  if (passed)
+    announce_to_assistive_technology(
+        this, qstr(with_args(ui_text("Lesson editor", "添加任务不可用：%1"), {slip->text})));
+  return moved;
 }
 
 void LessonEditor::resizeEvent(QResizeEvent* event) {
@@ -514,6 +555,13 @@ void LessonEditor::add_task() {
 // a screen reader hears what the press did to it.
 void LessonEditor::tell_task_list(const std::string& done, const std::string& task_text) {
   announce_to_assistive_technology(this, qstr(with_args(done, {task_text})));
+}
+
+void LessonEditor::tell_task(int row) {
+  if (row < 0 || !tasks_->hasFocus()) return;
+  const LessonTask& task = lesson_.tasks[static_cast<std::size_t>(row)];
+  announce_to_assistive_technology(this, qstr(with_args(ui_text("Lesson editor", "%1，检查：%2"),
+                                                        {task.text, check_summary(state_, task.check)})));
 }
 
 void LessonEditor::replace_task() {

@@ -43,6 +43,8 @@ class LessonEditor : public QDialog {
   // check), and gives back what it grew as the row goes.
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Tab that passes over 添加任务 while a slip keeps it disabled says why.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The window's parts, made in the order they stand: the title, the locks,
@@ -61,6 +63,9 @@ class LessonEditor : public QDialog {
   // Returns whether the unit changed.
   bool show_range_unit();
   void show_refusals();
+  // Shows `text` on a red message line; a text that comes while the window
+  // is up is told to a screen reader, and is the description of `field`.
+  void show_message(QLabel* label, const QString& text, QWidget* field = nullptr);
   void show_tasks_out_of_reach();
   LessonLocks locks() const;
   void show_tasks(int selected);
@@ -81,6 +86,8 @@ class LessonEditor : public QDialog {
   void remove_task();
   void move_task(int step);
   void tell_task_list(const std::string& done, const std::string& task_text);
+  // The task that keys chose in the list, said while the list has the focus.
+  void tell_task(int row);
 
   const GlobalState& state_;
   Lesson lesson_;
