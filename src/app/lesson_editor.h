@@ -3,10 +3,12 @@
 // lesson over the current experiment, each task built from a check with the
 // board's parts offered in lists. A task of the list can be taken back into
 // the composer, changed, moved or deleted. The window only gathers what is
-// typed and chosen and shows, beside its field, why a slip is refused; the
-// lists, the texts and the refusals come from lesson/lesson_editing.h and
-// lesson/lesson_refusals.h. Under the locks stand the tasks they keep out of
-// the pupil's reach (lesson/lesson_reach.h), as saving will warn of them.
+// typed and chosen and shows, beside its field, why a slip is refused (told
+// to a screen reader as it appears); the lists, the texts and the refusals
+// come from lesson/lesson_editing.h and lesson/lesson_refusals.h. Under the
+// locks stand the tasks they keep out of the pupil's reach
+// (lesson/lesson_reach.h), as saving will warn of them. A multimeter task
+// taken back keeps the dial it was made on.
 
 #include <QDialog>
 #include <array>
