@@ -192,7 +192,10 @@ QLayout* LessonEditor::task_list() {
   tasks_->setTextElideMode(Qt::ElideNone);
   tasks_->setItemDelegate(new WrappingRows(tasks_));
   connect(tasks_->header(), &QHeaderView::sectionResized, tasks_, &QTreeView::doItemsLayout);
-  list_side->addWidget(new QLabel(qui("Lesson editor", "任务：")));
+  // Named by its caption: a tree takes no name from a label's buddy.
+  const QString caption = qui("Lesson editor", "任务：");
+  tasks_->setAccessibleName(caption);
+  list_side->addWidget(new QLabel(caption));
   list_side->addWidget(tasks_);
   list_side->addWidget(message(LessonField::Tasks));
   auto* list_buttons = new QHBoxLayout;
@@ -288,7 +291,10 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
-  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] { fill_composer(selected_task()); });
+  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] {
+    fill_composer(selected_task());
+    tell_task(selected_task());
+  });
   connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
   connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
   connect(remove_, &QPushButton::clicked, this, [this] { remove_task(); });
@@ -335,10 +341,12 @@ void LessonEditor::fill_default_text() {
   if (!text_typed_) text_->setText(qstr(default_task_text(state_, check())));
 }
 
-void LessonEditor::show_range_unit() {
+bool LessonEditor::show_range_unit() {
   const std::string part = chosen(part_);
-  const QString suffix = qstr(" " + std::string(reading_unit(state_, part, board_dial(state_, part)).symbol));
+  const QString suffix = qstr(" " + std::string(reading_unit(state_, part, dial(part)).symbol));
+  if (suffix == low_->suffix()) return false;
   for (QDoubleSpinBox* box : {low_, high_}) box->setSuffix(suffix);
+  return true;
 }
 
 void LessonEditor::show_refusals() {
@@ -346,14 +354,21 @@ void LessonEditor::show_refusals() {
   const std::optional<Refusal> kept = lesson_refusal(state_, program_text(title_->text()), lesson_.tasks);
   // A range the needle shows only in part is kept, with a note beside its upper end.
   const std::optional<std::string> note = task ? std::nullopt : range_note(state_, locks(), check());
+  // The field each message stands beside, by LessonField.
+  const std::array<QWidget*, kLessonFieldCount> fields{title_,      tasks_, part_, other_,
+                                                       clear_more_, low_,   high_, count_};
   for (std::size_t i = 0; i < messages_.size(); ++i) {
     const auto field = static_cast<LessonField>(i);
     const std::optional<Refusal>& refusal =
         field == LessonField::Title || field == LessonField::Tasks ? kept : task;
     const bool shown = refusal && refusal->field == field;
     const bool noted = note && field == LessonField::High;
-    messages_[i]->setText(shown ? qstr(refusal->text) : noted ? qstr(*note) : QString());
+    show_message(messages_[i], shown ? qstr(refusal->text) : noted ? qstr(*note) : QString(), fields[i]);
   }
+  // A button a slip keeps disabled is described by it.
+  const QString task_slip = task ? qstr(task->text) : QString();
+  for (QPushButton* button : {add_, replace_}) button->setAccessibleDescription(task_slip);
+  ok_->setAccessibleDescription(kept ? qstr(kept->text) : QString());
   const std::vector<std::string> more = more_parts();
   more_->setText(qstr(part_labels(state_, more)));
   show_row(more_row_, !more.empty());
@@ -367,6 +382,14 @@ void LessonEditor::show_refusals() {
   ok_->setEnabled(!kept);
 }
 
+void LessonEditor::show_message(QLabel* label, const QString& text, QWidget* field) {
+  if (field != nullptr) field->setAccessibleDescription(text);
+  if (label->text() == text) return;
+  label->setText(text);
+  // The line changes out of the focus: a screen reader hears it as it comes.
+  if (!text.isEmpty() && isVisible()) announce_to_assistive_technology(this, text);
+}
+
 void LessonEditor::show_tasks(int selected) {
   {
     const QSignalBlocker quiet(tasks_);
@@ -378,12 +401,16 @@ void LessonEditor::show_tasks(int selected) {
     }
     if (selected >= 0) tasks_->setCurrentItem(tasks_->topLevelItem(selected));
   }
+  // A task no longer edited, the multimeter is read on its selector's range
+  // again: the range's unit and the text that follows the check change with it.
+  if (show_range_unit()) fill_default_text();
   show_refusals();
   show_tasks_out_of_reach();
 }
 
 void LessonEditor::show_tasks_out_of_reach() {
-  out_of_reach_->setText(qstr(joined_texts(lesson_reach_warnings(state_, locks(), lesson_.tasks), "\n")));
+  show_message(out_of_reach_,
+               qstr(joined_texts(lesson_reach_warnings(state_, locks(), lesson_.tasks), "\n")));
 }
 
 bool LessonEditor::event(QEvent* event) {
@@ -396,6 +423,25 @@ bool LessonEditor::event(QEvent* event) {
     resize(back);
   }
   return done;
+}
+
+bool LessonEditor::focusNextPrevChild(bool next) {
+  QWidget* from = focusWidget();
+  const bool moved = QDialog::focusNextPrevChild(next);
+  const std::optional<Refusal> slip = check_refusal(state_, check());
+  if (!moved || from == nullptr || !slip || add_->isEnabled()) return moved;
+  // Whether the focus went past 添加任务 on its way from `from`.
+  QWidget* to = focusWidget();
+  bool passed = false;
+  for (QWidget* at = from; !passed && at != to;) {
+    at = next ? at->nextInFocusChain() : at->previousInFocusChain();
+    passed = at == add_;
+    if (at == from) break;
+  }
+  if (passed)
+    announce_to_assistive_technology(
+        this, qstr(with_args(ui_text("Lesson editor", "添加任务不可用：%1"), {slip->text})));
+  return moved;
 }
 
 void LessonEditor::resizeEvent(QResizeEvent* event) {
@@ -461,8 +507,7 @@ LessonCheck LessonEditor::check() const {
       break;
     case CheckFields::PartRange: {
       check.part = chosen(part_);
-      // The multimeter is read on the range its selector is turned to.
-      check.dial = board_dial(state_, check.part);
+      check.dial = dial(check.part);
       const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
       check.low = from_unit(low_->value(), unit);
       check.high = from_unit(high_->value(), unit);
@@ -481,6 +526,15 @@ std::vector<std::string> LessonEditor::more_parts() const {
   const CheckKind kind =
       kCheckKinds.at(static_cast<std::size_t>(std::max(0, check_kind_->currentIndex()))).kind;
   return kind == more_parts_kind_ ? more_parts_ : std::vector<std::string>{};
+}
+
+MultimeterKind LessonEditor::dial(const std::string& part) const {
+  if (const int row = selected_task(); row >= 0) {
+    const LessonCheck& edited = lesson_.tasks[static_cast<std::size_t>(row)].check;
+    if (edited.kind == CheckKind::Reading && edited.part == part && edited.dial != MultimeterKind::None)
+      return edited.dial;
+  }
+  return board_dial(state_, part);
 }
 
 LessonTask LessonEditor::composed_task() const {
@@ -503,13 +557,21 @@ void LessonEditor::tell_task_list(const std::string& done, const std::string& ta
   announce_to_assistive_technology(this, qstr(with_args(done, {task_text})));
 }
 
+void LessonEditor::tell_task(int row) {
+  if (row < 0 || !tasks_->hasFocus()) return;
+  const LessonTask& task = lesson_.tasks[static_cast<std::size_t>(row)];
+  announce_to_assistive_technology(this, qstr(with_args(ui_text("Lesson editor", "%1，检查：%2"),
+                                                        {task.text, check_summary(state_, task.check)})));
+}
+
 void LessonEditor::replace_task() {
   const int row = selected_task();
   if (row < 0 || check_refusal(state_, check())) return;
   lesson_.tasks[static_cast<std::size_t>(row)] = composed_task();
   text_typed_ = false;
   show_tasks(row);
-  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"), lesson_.tasks[static_cast<std::size_t>(row)].text);
+  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"),
+                 lesson_.tasks[static_cast<std::size_t>(row)].text);
 }
 
 void LessonEditor::remove_task() {
@@ -529,8 +591,9 @@ void LessonEditor::move_task(int step) {
   if (row < 0 || to < 0 || to >= static_cast<int>(lesson_.tasks.size())) return;
   std::swap(lesson_.tasks[static_cast<std::size_t>(row)], lesson_.tasks[static_cast<std::size_t>(to)]);
   show_tasks(to);
-  tell_task_list(step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
-                 lesson_.tasks[static_cast<std::size_t>(to)].text);
+  tell_task_list(
+      step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
+      lesson_.tasks[static_cast<std::size_t>(to)].text);
 }
 
 LessonLocks LessonEditor::locks() const {

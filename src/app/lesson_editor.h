@@ -3,10 +3,12 @@
 // lesson over the current experiment, each task built from a check with the
 // board's parts offered in lists. A task of the list can be taken back into
 // the composer, changed, moved or deleted. The window only gathers what is
-// typed and chosen and shows, beside its field, why a slip is refused; the
-// lists, the texts and the refusals come from lesson/lesson_editing.h and
-// lesson/lesson_refusals.h. Under the locks stand the tasks they keep out of
-// the pupil's reach (lesson/lesson_reach.h), as saving will warn of them.
+// typed and chosen and shows, beside its field, why a slip is refused (told
+// to a screen reader as it appears); the lists, the texts and the refusals
+// come from lesson/lesson_editing.h and lesson/lesson_refusals.h. Under the
+// locks stand the tasks they keep out of the pupil's reach
+// (lesson/lesson_reach.h), as saving will warn of them. A multimeter task
+// taken back keeps the dial it was made on.
 
 #include <QDialog>
 #include <array>
@@ -43,6 +45,8 @@ class LessonEditor : public QDialog {
   // check), and gives back what it grew as the row goes.
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Tab that passes over 添加任务 while a slip keeps it disabled says why.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The window's parts, made in the order they stand: the title, the locks,
@@ -58,8 +62,12 @@ class LessonEditor : public QDialog {
 
   void show_check_fields();
   void fill_default_text();
-  void show_range_unit();
+  // Returns whether the unit changed.
+  bool show_range_unit();
   void show_refusals();
+  // Shows `text` on a red message line; a text that comes while the window
+  // is up is told to a screen reader, and is the description of `field`.
+  void show_message(QLabel* label, const QString& text, QWidget* field = nullptr);
   void show_tasks_out_of_reach();
   LessonLocks locks() const;
   void show_tasks(int selected);
@@ -70,12 +78,18 @@ class LessonEditor : public QDialog {
   // back while its kind of check is chosen (another kind names other parts),
   // and again when the kind is chosen back.
   std::vector<std::string> more_parts() const;
+  // What a reading of `part` is read on: the task being edited (the one
+  // selected) keeps its own dial; any other reading, the range the
+  // multimeter's selector is turned to.
+  MultimeterKind dial(const std::string& part) const;
   LessonTask composed_task() const;
   void add_task();
   void replace_task();
   void remove_task();
   void move_task(int step);
   void tell_task_list(const std::string& done, const std::string& task_text);
+  // The task that keys chose in the list, said while the list has the focus.
+  void tell_task(int row);
 
   const GlobalState& state_;
   Lesson lesson_;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/accessible_combo_box.h"
 #include "platform/accessible_line_edit.h"
 #include "platform/qt_text.h"
 #include "platform/told_events.h"
@@ -102,6 +103,8 @@ QAccessibleInterface* accessible_of(const QString&, QObject* object) {
       widget != nullptr && widget->objectName() == QLatin1String(kNotice))
     return new NotificationAccessible(widget);
   if (auto* edit = qobject_cast<QLineEdit*>(object)) return line_edit_accessible(edit);
+  if (auto* box = qobject_cast<QComboBox*>(object); box != nullptr && !box->isEditable())
+    return combo_box_accessible(box);
   return nullptr;
 }
 
@@ -266,6 +269,7 @@ void announce_to_assistive_technology(QWidget* window, const QString& text) {
 }
 
 void tell_choices(QComboBox* box) {
+  install_accessible_interfaces();  // the box reads its choice (accessible_combo_box.h)
   QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
     if (box->hasFocus()) announce_to_assistive_technology(box->window(), box->currentText());
   });

@@ -27,8 +27,9 @@ struct AccessibleText {
 void describe_controls(QWidget* window, std::span<const AccessibleText> rows);
 
 // Puts the program's accessible interfaces before Qt's, where Qt's would
-// read wrongly: the application's name, buttons read as push buttons and
-// every line edit and its focus (accessible_line_edit.h); and the filter of
+// read wrongly: the application's name, buttons read as push buttons,
+// every line edit and its focus (accessible_line_edit.h) and every list of
+// choices that takes no typing (accessible_combo_box.h); and the filter of
 // what is told (told_events.h) in front of whatever handles Qt's
 // accessibility updates then. Once the application exists, before its
 // first window is shown.

@@ -1,18 +1,23 @@
 // What the lesson editor tells a screen reader that its controls do not: a
-// list's new choice made by keys, and what a press of a task button did to
-// the list beside.
+// list's choice, its new choice made by keys, the task the keys choose in the
+// task list, a slip's reason as it appears and as Tab passes over the button
+// it disables, and what a press of a task button did to the list beside.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <utility>
 
 #include "app/lesson_control_names.h"
 #include "app/lesson_editor.h"
 #include "app/listening.h"
+#include "lesson/lesson_editing.h"
 #include "lesson/pupil_files.h"
 #include "platform/qt_text.h"
 
@@ -22,10 +27,14 @@ namespace {
 // The editor shown and active, modal as the menu opens it.
 struct ShownEditor {
   LessonEditor editor;
-  explicit ShownEditor(const GlobalState& state) : editor(state, {}, nullptr) {
+  explicit ShownEditor(const GlobalState& state, const Lesson& lesson = {}) : editor(state, lesson, nullptr) {
     editor.setModal(true);
     editor.show();
     editor.activateWindow();
+  }
+  template <typename Widget = QWidget>
+  Widget* find(const char* name) {
+    return editor.findChild<Widget*>(qstr(name));
   }
 };
 
@@ -50,6 +59,89 @@ TEST(LessonEditorSpeech, AChoiceByKeysAndATaskAddedAreTold) {
   QTest::keyClick(add, Qt::Key_Space);
   ASSERT_EQ(editor.lesson().tasks.size(), 1u);
   EXPECT_TRUE(reader.said("已添加任务：" + editor.lesson().tasks.front().text));
+}
+
+// A list of choices reads as its label, and its choice as its text, which a
+// screen reader speaks as the list takes the focus.
+TEST(LessonEditorSpeech, AListReadsItsLabelAndItsChoice) {
+  const test::Experiment e = test::lamp_and_switch(false);
+  ShownEditor shown(e.state);
+  shown.find<QComboBox>(control_names::kLessonCheckKind)
+      ->setCurrentIndex(static_cast<int>(CheckKind::LampLit));
+  for (const auto& [name, label] : {std::pair{control_names::kLessonCheckKind, "检查："},
+                                    std::pair{control_names::kLessonPart, "元件："}}) {
+    auto* box = shown.find<QComboBox>(name);
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(read != nullptr && read->textInterface() != nullptr) << name;
+    EXPECT_EQ(read->role(), QAccessible::ComboBox);
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), label);
+    const QString choice = read->textInterface()->text(0, read->textInterface()->characterCount());
+    EXPECT_FALSE(choice.isEmpty()) << name;
+    EXPECT_EQ(choice, box->currentText());
+    EXPECT_EQ(read->text(QAccessible::Value), box->currentText());
+  }
+}
+
+// A slip's reason is told as it appears beside its field, describes the
+// field and the buttons it disables, and Tab past the disabled 添加任务 says
+// why it was passed over.
+TEST(LessonEditorSpeech, ASlipsReasonIsToldAndDescribesWhatItDisables) {
+  const test::Experiment e = test::lamp_and_switch(false);  // no motor
+  ShownEditor shown(e.state);
+  LessonEditor& editor = shown.editor;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  auto* kind = shown.find<QComboBox>(control_names::kLessonCheckKind);
+  auto* reason = shown.find<QLabel>(control_names::kLessonPartMessage);
+  QWidget* add = shown.find(control_names::kLessonAddTask);
+  QWidget* text = shown.find(control_names::kLessonTaskText);
+  ASSERT_TRUE(kind && reason && add && text);
+  Listening reader(&editor);
+  reader.clear();
+  kind->setCurrentIndex(static_cast<int>(CheckKind::MotorTurning));
+  const std::string slip = program_text(reason->text());
+  ASSERT_EQ(slip, "实验中没有电动机");
+  EXPECT_TRUE(reader.said(slip));
+  EXPECT_EQ(program_text(shown.find(control_names::kLessonPart)->accessibleDescription()), slip);
+  EXPECT_EQ(program_text(add->accessibleDescription()), slip);
+  ASSERT_FALSE(add->isEnabled());
+
+  text->setFocus();
+  reader.clear();
+  QTest::keyClick(text, Qt::Key_Tab);
+  EXPECT_FALSE(text->hasFocus());
+  EXPECT_TRUE(reader.said("添加任务不可用：" + slip));
+
+  kind->setCurrentIndex(static_cast<int>(CheckKind::LampLit));  // mended: the reason gone
+  EXPECT_EQ(program_text(reason->text()), "");
+  EXPECT_EQ(program_text(add->accessibleDescription()), "");
+  text->setFocus();
+  reader.clear();
+  QTest::keyClick(text, Qt::Key_Tab);
+  EXPECT_TRUE(add->hasFocus());
+  EXPECT_TRUE(reader.said_nothing());
+}
+
+// Each arrow key in the task list says the task it comes to, with its check.
+TEST(LessonEditorSpeech, TheTaskListSaysTheTaskTheKeysChoose) {
+  const test::Experiment e = test::lamp_and_switch(false);
+  const LessonCheck lit{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0};
+  const LessonCheck closed{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0};
+  ShownEditor shown(e.state, {"两项", "", {}, {{"第一项", lit}, {"第二项", closed}}});
+  LessonEditor& editor = shown.editor;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  auto* tasks = editor.findChild<QTreeWidget*>();
+  ASSERT_NE(tasks, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tasks)->text(QAccessible::Name), QStringLiteral("任务："));
+  Listening reader(&editor);
+  tasks->setCurrentItem(tasks->topLevelItem(0));
+  tasks->setFocus();
+  reader.clear();
+  QTest::keyClick(tasks, Qt::Key_Down);
+  EXPECT_TRUE(reader.said("第二项，检查：" + check_summary(e.state, closed)));
+  reader.clear();
+  QTest::keyClick(tasks, Qt::Key_Up);
+  EXPECT_TRUE(reader.said("第一项，检查：" + check_summary(e.state, lit)));
 }
 
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {

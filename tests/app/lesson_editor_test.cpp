@@ -291,6 +291,32 @@ TEST(LessonEditorWindow, TypesARangeInTheMetersUnit) {
   EXPECT_DOUBLE_EQ(w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->value(), 1.45);
 }
 
+// A reading of the multimeter taken back keeps the dial it was made on,
+// whatever the board's selector is turned to now: its range shows and is
+// kept in that dial's unit. A reading made anew reads the selector.
+TEST(LessonEditorWindow, AMultimeterTaskKeepsItsOwnDial) {
+  const test::Experiment volts = test::multimeter_on(15, true);  // the selector on a voltage range
+  LessonCheck ohms{CheckKind::Reading, "多用表1", "", 140, 160, "", 0};
+  ohms.dial = MultimeterKind::Resistance;
+  const LessonTask task{"多用表1的读数在140Ω～160Ω之间", ohms};
+  Editor w(volts.state, {"多用表", "", {}, {task}});
+  QDoubleSpinBox* high = w.find<QDoubleSpinBox>(control_names::kLessonHighReading);
+  w.select_task(0);
+  EXPECT_EQ(high->suffix(), QStringLiteral(" Ω"));
+  EXPECT_DOUBLE_EQ(high->value(), 160);
+  w.choose_check(CheckKind::LampLit);
+  w.choose_check(CheckKind::Reading);  // the multimeter chosen again while the task is edited
+  EXPECT_EQ(high->suffix(), QStringLiteral(" Ω"));
+  w.find<QPushButton>(control_names::kLessonReplaceTask)->click();
+  EXPECT_EQ(w.editor.lesson().tasks, std::vector<LessonTask>{task});
+
+  w.find<QPushButton>(control_names::kLessonAddTask)->click();  // a copy, and the list's choice gone
+  EXPECT_EQ(w.editor.lesson().tasks, (std::vector<LessonTask>{task, task}));
+  EXPECT_EQ(high->suffix(), QStringLiteral(" V"));
+  EXPECT_EQ(program_text(w.find<QLineEdit>(control_names::kLessonTaskText)->text()),
+            "多用表1的读数在140V～160V之间");
+}
+
 TEST(LessonEditorWindow, CountsKindsByTheToolBoxNames) {
   const test::Experiment e = bench();
   Editor w(e.state);

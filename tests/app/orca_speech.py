@@ -576,6 +576,15 @@ LESSON_ROWS = [
         ["S1，开关，闭合"] + met("改变通过电动机M的电流方向，使它反时针转动") + [DONE], in_order=True),
     Row("Lesson 6: past the box, Tab to M hears it turn the other way", [key("Return"), caught_up(), focus("M，")],
         ["M，电动机，反时针转动"]),
+    # The lesson editor over a board without a motor: its list heard with its
+    # choice, the reason a motor's task is refused as it appears, and again as
+    # Tab passes over the 添加任务 it disables.
+    Row("The lesson editor: a list heard with its choice, a slip's reason as it comes and past 添加任务",
+        [key("alt+f"), until("开始新的实验"), focus(lambda u: u.startswith("课堂"), "Down", tries=30), key("Right"),
+         until("新建课堂任务"), key("Return"), until("新建课堂任务"), caught_up(),
+         focus(lambda u: u.startswith("检查"), tries=40), caught_up()] + [key("Down"), caught_up()] * 6 +
+        [focus(lambda u: "添加任务不可用" in u, tries=20)],
+        ["电表读数在范围内", "实验中没有电动机", "添加任务不可用：实验中没有电动机"], start=SERIES),
 ]
 
 
