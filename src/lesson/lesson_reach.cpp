@@ -590,8 +590,10 @@ class SettingSearch {
     if (budget_ > 0) {
       --budget_;
       take_experiment(board_, *setting_);
+      // A part deleted in the setting has no value to set.
       for (std::size_t v = 0; v < point.size(); ++v)
-        set_value_step(*part_named(board_, open_.valued[v]), point[v]);
+        if (ComponentRecord* part = part_named(board_, open_.valued[v]); part != nullptr)
+          set_value_step(*part, point[v]);
       if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
       if (!burns() || point.empty()) {
         sides.emplace();

@@ -443,6 +443,13 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电流表1", 0.29, 0.31)},
        {0}},
+      // The box may be deleted, leaving nothing to set; a multimeter the
+      // pupil adds joins the 100 Ω's posts on a current range.
+      {"6 V, a box and 100 Ω, parts free, A1 0.29 A to 0.31 A",
+       [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
+       parts_free,
+       {reading("理想电流表1", 0.29, 0.31)},
+       {}},
       {"6 V, a box and 100 Ω, A1 0.0401 A to 0.0402 A",
        [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
        kAllLocked,
