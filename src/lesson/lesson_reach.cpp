@@ -30,7 +30,7 @@
 namespace amp {
 namespace {
 
-// Whether the locks leave open a gesture of the hand (compute's kHandRows)
+// Whether the locks leave open a gesture of the hand (model's kHandRows)
 // on a part of `kind` that sets `what`.
 bool hand_open(const LessonLocks& locks, Kind kind, HandSets what) {
   if (kind == Kind::None) return false;

@@ -2,7 +2,7 @@
 // Whether a task can still be met once the lesson's locks hold. The ways a
 // pupil changes the board, each with the lock that guards it, are model's
 // kLessonChanges; what the locks leave open is tried on copies of the board:
-// what the hand sets (compute's kHandRows: switches, sliders, the selector,
+// what the hand sets (model's kHandRows: switches, sliders, the selector,
 // a resistance box's knobs and a test bench's clips, the multimeter's probes
 // on any two terminals), the parts a change can join at their posts (a
 // short, no resistance, an ammeter made ideal: the computation's links table
