@@ -245,6 +245,8 @@ TEST(PartChoices, GoByTheLabelsTheBoardShows) {
   EXPECT_EQ(shown(CheckKind::Reading), (std::vector<std::string>{"G1", "G2", "A1", "V1", "多用表1"}));
   e.named("电灯2").label = "L1";
   EXPECT_EQ(shown(CheckKind::LampLit), (std::vector<std::string>{"L1（电灯1）", "L1（电灯2）"}));
+  e.add("双掷");
+  EXPECT_EQ(shown(CheckKind::SwitchOpen), (std::vector<std::string>{"S1", "S2"}));
 }
 
 TEST(CheckSummaries, TellWhatEachTaskChecks) {
