@@ -459,16 +459,21 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   } english;
   test::Experiment e = test::lamp_and_switch(true);
   e.add("压表双");
+  e.at(e.add("压表单")).name = "电压表9";
+  e.named("电压表9").label = "";
   const struct {
     LessonCheck check;
     const char* text;
   } cases[] = {
       {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0},
-       "Make V1 read between 2.5\u00a0V and 3.5\u00a0V"},
+       "Make voltmeter V1 read between 2.5\u00a0V and 3.5\u00a0V"},
       {{CheckKind::Reading, "", "", 0, 0, "", 0}, ""},  // no meter on the board: no sentence to offer
       {{CheckKind::LampBurnt, "电灯1", "", 0, 0, "", 0}, "Make lamp L1 burn out"},
       {{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}, "Close switch S1"},
-      {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect L1 in parallel with S1"},
+      {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect lamp L1 in parallel with switch S1"},
+      // The source's label and a name the program gave name their kinds already.
+      {{CheckKind::InSeries, "电源1", "开关1", 0, 0, "", 0}, "Connect Battery in series with switch S1"},
+      {{CheckKind::InSeries, "电压表9", "电灯1", 0, 0, "", 0}, "Connect Voltmeter 9 in series with lamp L1"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "Put at least 1 battery in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "Put at least 2 batteries in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "Put at least 2 lamps in the circuit"},
