@@ -2694,7 +2694,7 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Make lamp {part} go out</translation>
     </message>
     <message>
-        <source>电灯{part}烧坏</source>
+        <source>使电灯{part}烧坏</source>
         <translation>Make lamp {part} burn out</translation>
     </message>
     <message>

@@ -38,7 +38,7 @@ constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
     {CheckKind::LampDark, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
      AMP_TEXT("Lesson", "使电灯{part}不亮")},
     {CheckKind::LampBurnt, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
-     AMP_TEXT("Lesson", "电灯{part}烧坏")},
+     AMP_TEXT("Lesson", "使电灯{part}烧坏")},
     {CheckKind::SwitchClosed, PartFamily::Switch, AMP_TEXT("Lesson", "开关"),
      AMP_TEXT("Lesson", "闭合开关{part}")},
     {CheckKind::SwitchOpen, PartFamily::Switch, AMP_TEXT("Lesson", "开关"),

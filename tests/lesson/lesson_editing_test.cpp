@@ -211,6 +211,21 @@ TEST(ReadingUnits, FollowTheMultimetersRange) {
   EXPECT_EQ(default_task_text(lamp_and_switch(true).state, reading("", 0, 0)), "");
 }
 
+// Each first text asks something of the pupil, the lamp's burning out too.
+TEST(TaskTexts, AskThePupil) {
+  const Experiment e = bench();
+  const struct {
+    CheckKind kind;
+    const char* part;
+    const char* text;
+  } cases[] = {
+      {CheckKind::LampLit, "电灯1", "使电灯L1发光"},
+      {CheckKind::LampBurnt, "电灯2", "使电灯L2烧坏"},
+      {CheckKind::SwitchOpen, "开关1", "断开开关S1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, check(c.kind, c.part)), c.text);
+}
+
 // The kinds go by the tool box's captions: its 电流表 is the two-range
 // ammeter, and a check kept with the single-range key is listed under it.
 TEST(KindsToCount, AreTheToolBoxItems) {
