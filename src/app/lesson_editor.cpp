@@ -63,6 +63,15 @@ QLabel* message_label(const char* name) {
   return label;
 }
 
+// A message shown in a window already laid out keeps the height of all the
+// lines it wraps to at its width: the least size Qt keeps a window at counts
+// a wrapped label's height at no width, so a long note came out cut off.
+void keep_lines(QLabel* label) {
+  const int line = label->fontMetrics().lineSpacing();
+  const bool laid_out = label->window()->isVisible() && !label->text().isEmpty();
+  label->setMinimumHeight(laid_out ? std::max(line, label->heightForWidth(label->width())) : line);
+}
+
 // The composer's rows: a label (or none) in the first column, its field in
 // the second. A grid rather than a QFormLayout: Qt 6.4's form gives a row
 // shown again the height of the word-wrapped message row that stood there
@@ -353,6 +362,7 @@ void LessonEditor::show_refusals() {
     const bool shown = refusal && refusal->field == field;
     const bool noted = note && field == LessonField::High;
     messages_[i]->setText(shown ? qstr(refusal->text) : noted ? qstr(*note) : QString());
+    keep_lines(messages_[i]);
   }
   const std::vector<std::string> more = more_parts();
   more_->setText(qstr(part_labels(state_, more)));
@@ -509,7 +519,8 @@ void LessonEditor::replace_task() {
   lesson_.tasks[static_cast<std::size_t>(row)] = composed_task();
   text_typed_ = false;
   show_tasks(row);
-  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"), lesson_.tasks[static_cast<std::size_t>(row)].text);
+  tell_task_list(ui_text("Lesson editor", "已修改任务：%1"),
+                 lesson_.tasks[static_cast<std::size_t>(row)].text);
 }
 
 void LessonEditor::remove_task() {
@@ -529,8 +540,9 @@ void LessonEditor::move_task(int step) {
   if (row < 0 || to < 0 || to >= static_cast<int>(lesson_.tasks.size())) return;
   std::swap(lesson_.tasks[static_cast<std::size_t>(row)], lesson_.tasks[static_cast<std::size_t>(to)]);
   show_tasks(to);
-  tell_task_list(step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
-                 lesson_.tasks[static_cast<std::size_t>(to)].text);
+  tell_task_list(
+      step < 0 ? ui_text("Lesson editor", "已上移任务：%1") : ui_text("Lesson editor", "已下移任务：%1"),
+      lesson_.tasks[static_cast<std::size_t>(to)].text);
 }
 
 LessonLocks LessonEditor::locks() const {

@@ -256,16 +256,23 @@ TEST(LessonEditorWindow, NotesARangePastTheLockedPostsFullScale) {
   e.named("理想电压表1").word14 = 3.0;
   e.wire("理想电压表1∧", "电灯1∧");
   Editor w(e.state, {"读数", "", {}, {}});
+  w.editor.show();
   w.choose_check(CheckKind::Reading);
   w.choose(control_names::kLessonPart, "理想电压表1");
   w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(2.8);
   w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(3.1);
+  QApplication::processEvents();
   EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage), "");
   w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str())
       ->setChecked(true);
   EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage),
             "V1接在3V的接线柱上，导线不能改动：读数超过3V时指针超出刻度，不算完成");
   EXPECT_TRUE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
+  // The note is read whole: the window makes room for all its lines.
+  QApplication::processEvents();
+  const QLabel* note = w.find<QLabel>(control_names::kLessonHighReadingMessage);
+  EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+  EXPECT_TRUE(w.editor.rect().contains(QRect(note->mapTo(&w.editor, QPoint(0, 0)), note->size())));
 }
 
 // A galvanometer's range is typed in milliamperes and kept in amperes.
