@@ -2686,7 +2686,8 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>{part}的读数在{low}～{high}之间</source>
-        <translation>Make {part} read between {low} and {high}</translation>
+        <extracomment>{part kind} and {part} name the meter by its kind and label (&quot;voltmeter V1&quot;).</extracomment>
+        <translation>Make {part kind} {part} read between {low} and {high}</translation>
     </message>
     <message>
         <source>电灯</source>
@@ -2701,7 +2702,7 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Make lamp {part} go out</translation>
     </message>
     <message>
-        <source>电灯{part}烧坏</source>
+        <source>使电灯{part}烧坏</source>
         <translation>Make lamp {part} burn out</translation>
     </message>
     <message>
@@ -2746,11 +2747,13 @@ To put the brush away: right-click the experiment area to go back to the select 
     </message>
     <message>
         <source>{part}与{other}串联</source>
-        <translation>Connect {part} in series with {other}</translation>
+        <extracomment>{part kind} {part} and {other kind} {other} name two parts by kind and label (&quot;lamp L1&quot;).</extracomment>
+        <translation>Connect {part kind} {part} in series with {other kind} {other}</translation>
     </message>
     <message>
         <source>{part}与{other}并联</source>
-        <translation>Connect {part} in parallel with {other}</translation>
+        <extracomment>{part kind} {part} and {other kind} {other} name two parts by kind and label (&quot;lamp L1&quot;).</extracomment>
+        <translation>Connect {part kind} {part} in parallel with {other kind} {other}</translation>
     </message>
     <message>
         <source>电路中至少有{count}个{kind}</source>

@@ -63,6 +63,15 @@ QLabel* message_label(const char* name) {
   return label;
 }
 
+// A message shown in a window already laid out keeps the height of all the
+// lines it wraps to at its width: the least size Qt keeps a window at counts
+// a wrapped label's height at no width, so a long note came out cut off.
+void keep_lines(QLabel* label) {
+  const int line = label->fontMetrics().lineSpacing();
+  const bool laid_out = label->window()->isVisible() && !label->text().isEmpty();
+  label->setMinimumHeight(laid_out ? std::max(line, label->heightForWidth(label->width())) : line);
+}
+
 // The composer's rows: a label (or none) in the first column, its field in
 // the second. A grid rather than a QFormLayout: Qt 6.4's form gives a row
 // shown again the height of the word-wrapped message row that stood there
@@ -364,6 +373,7 @@ void LessonEditor::show_refusals() {
     const bool shown = refusal && refusal->field == field;
     const bool noted = note && field == LessonField::High;
     show_message(messages_[i], shown ? qstr(refusal->text) : noted ? qstr(*note) : QString(), fields[i]);
+    keep_lines(messages_[i]);
   }
   // A button a slip keeps disabled is described by it.
   const QString task_slip = task ? qstr(task->text) : QString();

@@ -25,8 +25,8 @@ enum class CheckKind {
   LampLit,             // a lamp glows
   LampDark,            // a lamp is not lit (and not burnt)
   LampBurnt,           // a lamp has burnt out
-  SwitchClosed,        // a switch is closed
-  SwitchOpen,          // a switch is open
+  SwitchClosed,        // a switch is closed (a double-throw switch on either side)
+  SwitchOpen,          // a switch is open (a double-throw switch's blade in neither clip)
   MotorTurning,        // a motor turns
   MotorClockwise,      // a motor turns clockwise (the current enters by its "∧")
   MotorAnticlockwise,  // a motor turns anticlockwise (the current enters by its "∨")

@@ -1,12 +1,16 @@
 #include "lesson/lesson_checks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
+#include "compute/component_links.h"
 #include "compute/compute_circuit.h"
 #include "compute/loads.h"
 #include "lesson/meter_scales.h"
 #include "lesson/wired_topology.h"
+#include "model/file_values.h"
 #include "model/numbers.h"
 #include "model/part_families.h"
 #include "model/tool_box_kinds.h"
@@ -33,6 +37,39 @@ bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int hi
   return word && *word >= lowest && *word <= highest;
 }
 
+// The posts the links' row of `kind` in `state` joins; none where no row matches.
+std::vector<std::string_view> state_joins(Kind kind, int state) {
+  std::vector<std::string_view> joined;
+  for (const LinkRow& row : link_rows())
+    if (row.kind == kind && row.test == LinkTest::State && state >= row.first_state &&
+        state <= row.last_state) {
+      std::ranges::copy_if(row.marks, std::back_inserter(joined),
+                           [](std::string_view m) { return !m.empty(); });
+      break;
+    }
+  return joined;
+}
+
+// Whether the switch named so stands closed, as the computation's links
+// tell: its state joins a post that another of its states leaves apart. A
+// switch joins its two posts; a double-throw switch's blade joins its middle
+// posts in every state, and the post of the side it closes on as well.
+std::optional<bool> switch_closed(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* part = part_of_family(state, name, PartFamily::Switch);
+  if (part == nullptr) return std::nullopt;
+  const auto range = std::ranges::find_if(
+      kWordRanges, [&](const WordRange& r) { return r.kind == part->kind && r.word == Word::w4; });
+  if (range == kWordRanges.end()) return std::nullopt;
+  const std::vector<std::string_view> joined = state_joins(part->kind, part->word4);
+  for (int other = static_cast<int>(range->lo); other <= static_cast<int>(range->hi); ++other) {
+    const std::vector<std::string_view> apart = state_joins(part->kind, other);
+    if (std::ranges::any_of(
+            joined, [&](std::string_view post) { return std::ranges::find(apart, post) == apart.end(); }))
+      return true;
+  }
+  return false;
+}
+
 // Whether the part named so, of the family, shows one of `shown` as last computed.
 bool shows(const GlobalState& state, std::string_view name, PartFamily family,
            std::initializer_list<PartShows> shown) {
@@ -55,9 +92,9 @@ bool met_for(const GlobalState& state, const LessonCheck& check, std::string_vie
     case CheckKind::LampBurnt:
       return lamp_in(state, part, kLampBurnt, kLampBurnt);
     case CheckKind::SwitchClosed:
-      return state_word(state, part, PartFamily::Switch) == 1;
+      return switch_closed(state, part) == true;
     case CheckKind::SwitchOpen:
-      return state_word(state, part, PartFamily::Switch) == 0;
+      return switch_closed(state, part) == false;
     case CheckKind::MotorTurning:
       return shows(state, part, PartFamily::Motor,
                    {PartShows::MotorClockwise, PartShows::MotorAnticlockwise});

@@ -22,18 +22,23 @@ struct CheckParts {
   CheckKind kind;
   std::optional<PartFamily> family;
   std::string_view kinds_name;  // what the family's parts are together
-  std::string_view text;        // the task's text: {part}, {other}, {low}, {high}, {count}, {kind}
+  // The task's text: {part}, {other}, {low}, {high}, {count}, {kind}; a
+  // language that names a part by its kind and label takes {part kind} and
+  // {other kind} too ("lamp" of "lamp L1"), which are empty where the label
+  // names the kind already.
+  std::string_view text;
 };
 
 constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
     {CheckKind::Reading, PartFamily::Meter, AMP_TEXT("Lesson", "电表"),
+     //: {part kind} and {part} name the meter by its kind and label ("voltmeter V1").
      AMP_TEXT("Lesson", "{part}的读数在{low}～{high}之间")},
     {CheckKind::LampLit, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
      AMP_TEXT("Lesson", "使电灯{part}发光")},
     {CheckKind::LampDark, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
      AMP_TEXT("Lesson", "使电灯{part}不亮")},
     {CheckKind::LampBurnt, PartFamily::Lamp, AMP_TEXT("Lesson", "电灯"),
-     AMP_TEXT("Lesson", "电灯{part}烧坏")},
+     AMP_TEXT("Lesson", "使电灯{part}烧坏")},
     {CheckKind::SwitchClosed, PartFamily::Switch, AMP_TEXT("Lesson", "开关"),
      AMP_TEXT("Lesson", "闭合开关{part}")},
     {CheckKind::SwitchOpen, PartFamily::Switch, AMP_TEXT("Lesson", "开关"),
@@ -46,8 +51,16 @@ constexpr std::array<CheckParts, kCheckKinds.size()> kCheckParts{{
      AMP_TEXT("Lesson", "使电动机{part}反时针转动")},
     {CheckKind::BellRinging, PartFamily::Bell, AMP_TEXT("Lesson", "电铃"),
      AMP_TEXT("Lesson", "使电铃{part}响")},
-    {CheckKind::InSeries, {}, AMP_TEXT("Lesson", "元件"), AMP_TEXT("Lesson", "{part}与{other}串联")},
-    {CheckKind::InParallel, {}, AMP_TEXT("Lesson", "元件"), AMP_TEXT("Lesson", "{part}与{other}并联")},
+    {CheckKind::InSeries,
+     {},
+     AMP_TEXT("Lesson", "元件"),
+     //: {part kind} {part} and {other kind} {other} name two parts by kind and label ("lamp L1").
+     AMP_TEXT("Lesson", "{part}与{other}串联")},
+    {CheckKind::InParallel,
+     {},
+     AMP_TEXT("Lesson", "元件"),
+     //: {part kind} {part} and {other kind} {other} name two parts by kind and label ("lamp L1").
+     AMP_TEXT("Lesson", "{part}与{other}并联")},
     {CheckKind::AtLeast, {}, "", AMP_TEXT("Lesson", "电路中至少有{count}个{kind}")},
 }};
 
@@ -126,6 +139,15 @@ std::string counted_kinds_name(std::string_view type_key, int count) {
   return count == 1 ? ui_text("Count of one", row->one) : ui_text("Count of many", row->many);
 }
 
+// The kind of the part named so, to stand before its label in the middle of
+// a sentence ("lamp" of "lamp L1"); empty for a part not there or one whose
+// label names its kind already.
+std::string part_kind_name(const GlobalState& state, std::string_view name) {
+  const ComponentRecord* part = find_part(state, name);
+  if (part == nullptr || title_names_kind(*part)) return {};
+  return counted_kinds_name(type_key_of(part->kind), 1);
+}
+
 }  // namespace
 
 std::string parts_name(CheckKind kind) { return ui_text("Lesson", parts_row(kind).kinds_name); }
@@ -179,6 +201,8 @@ std::string default_task_text(const GlobalState& state, const LessonCheck& check
   std::string text = ui_text("Lesson", parts_row(check.kind).text);
   replace_all(text, "{part}", part_label(state, check.part));
   replace_all(text, "{other}", part_label(state, check.other));
+  replace_all(text, "{part kind}", part_kind_name(state, check.part));
+  replace_all(text, "{other kind}", part_kind_name(state, check.other));
   replace_all(text, "{low}", reading_text(state, check.part, check.dial, check.low));
   replace_all(text, "{high}", reading_text(state, check.part, check.dial, check.high));
   replace_all(text, "{count}", format_int(check.count));

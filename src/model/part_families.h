@@ -13,7 +13,7 @@ namespace amp {
 enum class PartFamily {
   Other,   // no task asks after it by itself
   Lamp,    // glows, is dark or burns out (word 4)
-  Switch,  // open or closed (word 4); a double-throw switch has throws instead
+  Switch,  // open or closed (word 4); a double-throw switch closed on either side
   Motor,   // turns one way or the other (words 4 and 5)
   Bell,    // rings (word 4)
   Meter,   // read off a needle: a needle meter against its range, the multimeter on its chosen range
@@ -38,7 +38,7 @@ inline constexpr std::array<PartFamilyRow, kKindCount> kPartFamilies{{
     {Kind::Galvanometer, PartFamily::Meter},
     {Kind::ResistanceBox, PartFamily::Other},
     {Kind::Multimeter, PartFamily::Meter},
-    {Kind::DoubleThrowSwitch, PartFamily::Other},
+    {Kind::DoubleThrowSwitch, PartFamily::Switch},
     {Kind::Bell, PartFamily::Bell},
     {Kind::Diode, PartFamily::Other},
     {Kind::BindingPost, PartFamily::Other},

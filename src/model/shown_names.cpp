@@ -11,7 +11,8 @@ std::string_view given_serial(std::string_view name, Kind kind) {
   const std::string_view prefix = kTypeKeys[kind_index(kind)].name_prefix;
   if (!name.starts_with(prefix) || name.size() == prefix.size()) return {};
   const std::string_view serial = name.substr(prefix.size());
-  return std::ranges::all_of(serial, [](char c) { return c >= '0' && c <= '9'; }) ? serial : std::string_view();
+  return std::ranges::all_of(serial, [](char c) { return c >= '0' && c <= '9'; }) ? serial
+                                                                                  : std::string_view();
 }
 
 }  // namespace
@@ -32,6 +33,12 @@ std::string shown_part_label(const ComponentRecord& part) {
 
 std::string shown_part_title(const ComponentRecord& part) {
   return part.label.empty() ? shown_part_name(part.name, part.kind) : shown_part_label(part);
+}
+
+bool title_names_kind(const ComponentRecord& part) {
+  if (part.kind == Kind::PowerSource && part.label == kPowerSourceLabel) return true;
+  const bool by_name = part.label.empty() || part.label == part.name;
+  return by_name && !given_serial(part.name, part.kind).empty();
 }
 
 std::string shown_label_and_name(const ComponentRecord& part) {

@@ -63,6 +63,9 @@ std::string shown_part_name(std::string_view name, Kind kind);
 std::string shown_part_label(const ComponentRecord& part);
 // What the user knows `part` by: its label as shown, its name when it has none.
 std::string shown_part_title(const ComponentRecord& part);
+// Whether what the user knows `part` by names its kind already: a name the
+// program gave ("电灯1") or the source's fixed label.
+bool title_names_kind(const ComponentRecord& part);
 // The part as a list names it: its label, then its name where the two
 // differ ("L1（电灯1）"), both as shown.
 std::string shown_label_and_name(const ComponentRecord& part);

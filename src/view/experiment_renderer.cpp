@@ -1,5 +1,7 @@
 #include "view/experiment_renderer.h"
 
+#include <algorithm>
+
 #include "assets/picture_tables.h"
 #include "compute/compute_circuit.h"
 #include "model/numbers.h"
@@ -61,6 +63,18 @@ MeterEnds meter_ends(const AppState& state, const ComponentRecord& meter) {
   return both_ends_wired(state.experiment_wires, meter.name) ? MeterEnds::BothWired : MeterEnds::NotBothWired;
 }
 
+// Whether the multimeter is on a resistance range while a part whose
+// resistance is hidden is in the circuit: between its probes or, beside
+// them, in the source's circuit (kept on the safe side). A resistance hidden
+// is for the pupil to measure off the dial, so the hint box does not tell it.
+bool measures_hidden_resistance(const AppState& state) {
+  const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
+  return multimeter_selector(multimeter.word4).kind == MultimeterKind::Resistance &&
+         std::ranges::any_of(state.experiment_components, [](const ComponentRecord& part) {
+           return part.resistance_hidden != 0 && part.in_circuit == 1;
+         });
+}
+
 // The meters' reading texts, in the order of the components, and the multimeter's.
 MeterTexts meter_texts(const AppState& state) {
   MeterTexts texts;
@@ -71,7 +85,7 @@ MeterTexts meter_texts(const AppState& state) {
                    hint_entry(meter_sentence(meter, *kind, wired_meter(state, meter), reading_style(state),
                                              shown_part_label(meter))));
   }
-  if (multimeter_present(state)) {
+  if (multimeter_present(state) && !measures_hidden_resistance(state)) {
     const ComponentRecord& multimeter = state.experiment_components[state.multimeter_index];
     texts.multimeter_text = hint_entry(multimeter_sentence(
         multimeter, wired_meter(state, multimeter), reading_style(state), shown_part_label(multimeter)));

@@ -470,8 +470,9 @@ TEST(AreaKeys, SlideKeysTurnTheBoxAndTheSelector) {
 
 // Page Up and Page Down turn a meter's zero screw while meters are zeroed by
 // hand, Shift and Ctrl with them the multimeter's ohm-adjust knob and zero
-// screw, a step of the window's control each or to its end (the screw
-// stops there, the multimeter's controls wrap round as the window's do);
+// screw, a step of the window's control each or to its end (the screws and
+// the ohm-adjust knob stop there, the multimeter's screw wraps round as the
+// window's does);
 // each press tells how far the needle stands off its mark.
 TEST(AreaKeys, ZeroScrewsAndTheOhmKnobTurnByKeys) {
   KeyWindow w;
@@ -502,7 +503,7 @@ TEST(AreaKeys, ZeroScrewsAndTheOhmKnobTurnByKeys) {
       {&a.word8, Qt::Key_PageUp, kPlain, 236.8, 236.8, "A1：指针零点偏右6度"},
       {&a.word8, Qt::Key_Home, kPlain, 233.2, 224.8, "A1：指针零点偏左6度"},
       {&m.resistance, Qt::Key_PageUp, kShift, 88.2, 88.8, "多用表1：欧姆调零偏左1.2度"},
-      {&m.resistance, Qt::Key_PageDown, kShift, 84.0, 96.0, "多用表1：欧姆调零偏右6度"},
+      {&m.resistance, Qt::Key_PageDown, kShift, 84.0, 84.0, "多用表1：欧姆调零偏左6度"},
       {&m.resistance, Qt::Key_End, kShift, 85.2, 96.0, "多用表1：欧姆调零偏右6度"},
       {&m.resistance, Qt::Key_Home, kShift, 90.6, 84.0, "多用表1：欧姆调零偏左6度"},
       {&m.resistance, Qt::Key_PageDown, kShift, 90.6, 90.0, "多用表1：欧姆调零已调好"},

@@ -256,16 +256,23 @@ TEST(LessonEditorWindow, NotesARangePastTheLockedPostsFullScale) {
   e.named("理想电压表1").word14 = 3.0;
   e.wire("理想电压表1∧", "电灯1∧");
   Editor w(e.state, {"读数", "", {}, {}});
+  w.editor.show();
   w.choose_check(CheckKind::Reading);
   w.choose(control_names::kLessonPart, "理想电压表1");
   w.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(2.8);
   w.find<QDoubleSpinBox>(control_names::kLessonHighReading)->setValue(3.1);
+  QApplication::processEvents();
   EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage), "");
   w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str())
       ->setChecked(true);
   EXPECT_EQ(w.message(control_names::kLessonHighReadingMessage),
             "V1接在3V的接线柱上，导线不能改动：读数超过3V时指针超出刻度，不算完成");
   EXPECT_TRUE(w.find<QPushButton>(control_names::kLessonAddTask)->isEnabled());
+  // The note is read whole: the window makes room for all its lines.
+  QApplication::processEvents();
+  const QLabel* note = w.find<QLabel>(control_names::kLessonHighReadingMessage);
+  EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+  EXPECT_TRUE(w.editor.rect().contains(QRect(note->mapTo(&w.editor, QPoint(0, 0)), note->size())));
 }
 
 // A galvanometer's range is typed in milliamperes and kept in amperes.
@@ -485,16 +492,21 @@ TEST(LessonEditorWindow, WritesTaskTextsAsEnglishSentences) {
   } english;
   test::Experiment e = test::lamp_and_switch(true);
   e.add("压表双");
+  e.at(e.add("压表单")).name = "电压表9";
+  e.named("电压表9").label = "";
   const struct {
     LessonCheck check;
     const char* text;
   } cases[] = {
       {{CheckKind::Reading, "理想电压表1", "", 2.5, 3.5, "", 0},
-       "Make V1 read between 2.5\u00a0V and 3.5\u00a0V"},
+       "Make voltmeter V1 read between 2.5\u00a0V and 3.5\u00a0V"},
       {{CheckKind::Reading, "", "", 0, 0, "", 0}, ""},  // no meter on the board: no sentence to offer
       {{CheckKind::LampBurnt, "电灯1", "", 0, 0, "", 0}, "Make lamp L1 burn out"},
       {{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}, "Close switch S1"},
-      {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect L1 in parallel with S1"},
+      {{CheckKind::InParallel, "电灯1", "开关1", 0, 0, "", 0}, "Connect lamp L1 in parallel with switch S1"},
+      // The source's label and a name the program gave name their kinds already.
+      {{CheckKind::InSeries, "电源1", "开关1", 0, 0, "", 0}, "Connect Battery in series with switch S1"},
+      {{CheckKind::InSeries, "电压表9", "电灯1", 0, 0, "", 0}, "Connect Voltmeter 9 in series with lamp L1"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 1}, "Put at least 1 battery in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电源", 2}, "Put at least 2 batteries in the circuit"},
       {{CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}, "Put at least 2 lamps in the circuit"},

@@ -116,6 +116,20 @@ Experiment meters_in_an_open_loop() {
 // The multimeter on its 10 V range, its probes on 电阻1 alone: nothing across it.
 Experiment multimeter_on_a_dead_resistor() { return multimeter_on(15, false); }
 
+// 电源1 → 双掷开关1 thrown to `state` (1 or 3: closed on its left or right
+// side, 0 or 2: open with its blade to that side) → 电灯1 → back.
+Experiment double_throw(int state) {
+  Experiment e;
+  e.add("电源");
+  e.add("双掷");
+  e.add("电灯");
+  e.named("双掷开关1").word4 = state;
+  e.wire("电源1∧", "双掷开关1左∧");
+  e.wire("双掷开关1右∨", "电灯1∧");
+  e.wire("电灯1∨", "电源1∨");
+  return e;
+}
+
 LessonCheck on(CheckKind kind, std::string part) { return {kind, std::move(part), "", 0.0, 0.0, "", 0}; }
 LessonCheck reading(std::string part, double low, double high) {
   return {CheckKind::Reading, std::move(part), "", low, high, "", 0};
@@ -179,6 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"open", [] { return lamp_and_switch(false); }, on(CheckKind::SwitchOpen, "开关1"), true},
         CheckCase{"open_while_closed", [] { return lamp_and_switch(true); },
                   on(CheckKind::SwitchOpen, "开关1"), false},
+        // A double-throw switch is closed on either side, open with its blade between.
+        CheckCase{"double_throw_closed_left", [] { return double_throw(1); },
+                  on(CheckKind::SwitchClosed, "双掷开关1"), true},
+        CheckCase{"double_throw_closed_right", [] { return double_throw(3); },
+                  on(CheckKind::SwitchClosed, "双掷开关1"), true},
+        CheckCase{"double_throw_open_left", [] { return double_throw(0); },
+                  on(CheckKind::SwitchClosed, "双掷开关1"), false},
+        CheckCase{"double_throw_open_right", [] { return double_throw(2); }, on(CheckKind::SwitchOpen, "双掷开关1"),
+                  true},
+        CheckCase{"double_throw_open_while_closed", [] { return double_throw(3); },
+                  on(CheckKind::SwitchOpen, "双掷开关1"), false},
+        CheckCase{"closed_of_no_switch", [] { return lamp_and_switch(true); }, on(CheckKind::SwitchOpen, "电灯1"),
+                  false},
         CheckCase{"turning", [] { return motor_and_bell(true); }, on(CheckKind::MotorTurning, "电动机1"),
                   true},
         CheckCase{"standing", [] { return motor_and_bell(false); }, on(CheckKind::MotorTurning, "电动机1"),

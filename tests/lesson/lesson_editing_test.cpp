@@ -218,6 +218,21 @@ TEST(ReadingUnits, FollowTheMultimetersRange) {
   EXPECT_EQ(default_task_text(lamp_and_switch(true).state, reading("", 0, 0)), "");
 }
 
+// Each first text asks something of the pupil, the lamp's burning out too.
+TEST(TaskTexts, AskThePupil) {
+  const Experiment e = bench();
+  const struct {
+    CheckKind kind;
+    const char* part;
+    const char* text;
+  } cases[] = {
+      {CheckKind::LampLit, "电灯1", "使电灯L1发光"},
+      {CheckKind::LampBurnt, "电灯2", "使电灯L2烧坏"},
+      {CheckKind::SwitchOpen, "开关1", "断开开关S1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(default_task_text(e.state, check(c.kind, c.part)), c.text);
+}
+
 // The kinds go by the tool box's captions: its 电流表 is the two-range
 // ammeter, and a check kept with the single-range key is listed under it.
 TEST(KindsToCount, AreTheToolBoxItems) {
@@ -252,6 +267,8 @@ TEST(PartChoices, GoByTheLabelsTheBoardShows) {
   EXPECT_EQ(shown(CheckKind::Reading), (std::vector<std::string>{"G1", "G2", "A1", "V1", "多用表1"}));
   e.named("电灯2").label = "L1";
   EXPECT_EQ(shown(CheckKind::LampLit), (std::vector<std::string>{"L1（电灯1）", "L1（电灯2）"}));
+  e.add("双掷");
+  EXPECT_EQ(shown(CheckKind::SwitchOpen), (std::vector<std::string>{"S1", "S2"}));
 }
 
 TEST(CheckSummaries, TellWhatEachTaskChecks) {

@@ -6,6 +6,7 @@
 #include "editing/annotation_commit.h"
 #include "editing/select_tool.h"
 #include "model/component_factory.h"
+#include "model/terminals.h"
 #include "view/annotation_editing.h"
 #include "view/experiment_renderer.h"
 #include "view/hint_text.h"
@@ -602,6 +603,33 @@ TEST_F(RendererTest, ComputedCircuitOfSourceIdealAmmeterAndLamp) {
   // The needle stands off its rest angle by the reading's share of the range.
   const ComponentRecord& ammeter = state.experiment_components[2];
   EXPECT_NEAR(ammeter.word16 / 0.01745329251944, 230.8 + 77.7 * 0.6 / ammeter.word12, 1e-9);
+}
+
+// The multimeter's probes on one of two resistors (150 and 20 ohm) lying
+// apart, the first's resistance hidden for the pupil to measure: the hint box
+// tells what lies between the probes only where nothing hidden does.
+TEST_F(RendererTest, HintBoxKeepsAHiddenResistanceHidden) {
+  FirstRandom random;
+  for (const auto& [type_key, serial] : {std::pair{"电阻", 1}, {"电阻", 2}, {"多用表", 1}})
+    state.experiment_components.push_back(
+        create_component_record(state, random, type_key, Board::Experiment, serial, 100, 300));
+  state.experiment_components[1].resistance = 150.0;
+  state.experiment_components[1].resistance_hidden = 1;
+  state.experiment_components[2].resistance = 20.0;
+  ComponentRecord& multimeter = state.experiment_components[3];
+  multimeter.word4 = 5;  // ×10
+  state.multimeter_index = 3;
+  ExperimentComputeObserver observer(context);
+  for (const char* measured : {"电阻1", "电阻2"}) {
+    SCOPED_TRACE(measured);
+    state.experiment_wires = {};
+    add_wire(std::string(kProbe1Terminal), std::string(measured) + "∧");
+    add_wire(std::string(kProbe2Terminal), std::string(measured) + "∨");
+    compute_circuit(state, observer);
+    EXPECT_EQ(surface.hint_box().find("实际电阻") != std::string::npos, std::string(measured) == "电阻2")
+        << surface.hint_box();
+  }
+  EXPECT_EQ(surface.hint_box(), "提示：   多用表1两表笔之间元件的实际电阻为20欧姆");
 }
 
 }  // namespace

@@ -207,8 +207,8 @@ TEST_F(InstrumentWindowsTest, MultimeterOhmKnobAndZeroScrewRedrawWithoutComputin
   press(face, 335, 355);
   EXPECT_NEAR(component(multimeter).resistance, 96.0, 1e-9);
   screenshot(owner.window(Instrument::Multimeter), "multimeter_window.png");
-  press(face, 335, 355);
-  EXPECT_EQ(component(multimeter).resistance, 84.0);
+  press(face, 335, 355);  // the knob stops at its end
+  EXPECT_EQ(component(multimeter).resistance, 96.0);
   press(face, 207, 300);  // the zero screw's lower half at 219 wraps round
   EXPECT_EQ(component(multimeter).word8, 231.0);
   EXPECT_EQ(component(multimeter).word5, 10);

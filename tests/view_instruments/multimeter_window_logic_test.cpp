@@ -106,7 +106,7 @@ TEST(MultimeterSelector, EveryTurnOntoAResistanceRangeDrawsANewOhmError) {
 
 // The window's copy of the knob is stale (an undo while it stood open): the
 // knob turns from the multimeter's own angle.
-TEST(MultimeterOhmKnob, CyclesBetween84And96WithoutRecomputing) {
+TEST(MultimeterOhmKnob, TurnsBetween84And96AndStopsThereWithoutRecomputing) {
   FixedRandom random;
   GlobalState state = multimeter_state(4);
   state.experiment_components.at(2).resistance = 95.4;
@@ -117,12 +117,17 @@ TEST(MultimeterOhmKnob, CyclesBetween84And96WithoutRecomputing) {
   EXPECT_TRUE(action.redraw_area);
   EXPECT_TRUE(action.redraw_window);
   EXPECT_EQ(action.arcs, MultimeterControl::OhmKnob);
+  // A press past its end leaves it there: no jump to the other end.
   press_multimeter_control(state, random, kOhmUpper.x, kOhmUpper.y);
-  EXPECT_EQ(multimeter_of(state).resistance, 84.0);
-  press_multimeter_control(state, random, kOhmLower.x, kOhmLower.y);
   EXPECT_EQ(multimeter_of(state).resistance, 96.0);
+  EXPECT_EQ(state.multimeter_window_ohm_knob, 96.0);
   press_multimeter_control(state, random, kOhmLower.x, kOhmLower.y);
   EXPECT_NEAR(multimeter_of(state).resistance, 95.4, 1e-9);
+  state.experiment_components.at(2).resistance = 84.6;
+  press_multimeter_control(state, random, kOhmLower.x, kOhmLower.y);
+  EXPECT_NEAR(multimeter_of(state).resistance, 84.0, 1e-9);
+  press_multimeter_control(state, random, kOhmLower.x, kOhmLower.y);
+  EXPECT_EQ(multimeter_of(state).resistance, 84.0);
 }
 
 TEST(MultimeterZeroScrew, LowerHalfAtTheBottomWrapsRestAndFrame) {

@@ -1,5 +1,7 @@
 #include "view/instruments/instrument_steps.h"
 
+#include <algorithm>
+
 #include "model/numbers.h"
 
 namespace amp {
@@ -13,6 +15,10 @@ int step_frame(int frame, int count, bool forward) {
 double cycle_step(double value, double low, double high, double step, bool forward) {
   if (forward) return approx_ge(value, high) ? low : value + step;
   return approx_gt(value, low) ? value - step : high;
+}
+
+double stopping_step(double value, double low, double high, double step, bool forward) {
+  return std::clamp(value + (forward ? step : -step), low, high);
 }
 
 bool on_disc(int x, int y, int cx, int cy, int r) {

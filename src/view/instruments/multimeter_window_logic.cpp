@@ -135,10 +135,10 @@ void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, Ra
 
 // The knob and the screw turn from the multimeter's own words, as the
 // selector does: an undo or an opened file may have changed them while the
-// window stood open.
+// window stood open. The knob stops at the ends of its turn.
 void turn_ohm_knob(GlobalState& state, ComponentRecord& multimeter, bool up) {
   multimeter.resistance =
-      cycle_step(multimeter.resistance, kOhmKnobLow, kOhmKnobHigh, kMultimeterTurnStep, up);
+      stopping_step(multimeter.resistance, kOhmKnobLow, kOhmKnobHigh, kMultimeterTurnStep, up);
   state.multimeter_window_ohm_knob = multimeter.resistance;
 }
 

@@ -55,7 +55,7 @@ void set_multimeter_selector(GlobalState& state, ComponentRecord& multimeter, Ra
                              int position);
 
 // One step of the ohm-adjust knob or of the zero screw, up (clockwise) or
-// down, each wrapping at the end of its turn as the window's controls do.
+// down: the knob stops at the ends of its turn, the screw wraps round.
 void turn_ohm_knob(GlobalState& state, ComponentRecord& multimeter, bool up);
 void turn_multimeter_screw(GlobalState& state, ComponentRecord& multimeter, bool up);
 
