@@ -538,7 +538,7 @@ LESSON_ROWS = [
         [opened("课堂：用电流表和电压表测量",
                 ["电流表A1与电阻R1串联", "电压表V1与电阻R2并联", "电流表A1的示数约为0.2A", "电压表V1的示数约为4V"])]),
     Row("Lesson 3: R1 to A1's 0.6 A post", wire("R1", 0, "A1", 0), ["已连线：R1左接线柱—A1的0.6A接线柱"]),
-    Row("Lesson 3: the source's - to A1's -", wire("电源", 1, "A1", 2, back=True),
+    Row("Lesson 3: the source's - to A1's -", wire("电源", 1, "A1", 1, back=True),
         ["已连线：电源负极—A1负接线柱"] + met("电流表A1与电阻R1串联"), in_order=True),
     Row("Lesson 3: V1's 15 V post to R2", wire("V1", 1, "R2", 1), ["已连线：V1的15V接线柱—R2右接线柱"]),
     Row("Lesson 3: V1's - to R2", wire(None, 2, "R2", 0),
