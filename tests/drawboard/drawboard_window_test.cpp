@@ -29,6 +29,7 @@
 #include "drawboard/board_annotation_page.h"
 #include "drawboard/board_hints.h"
 #include "drawboard/board_settings.h"
+#include "platform/action_names.h"
 #include "drawboard_fixture.h"
 #include "model/board_edits.h"
 #include "platform/control_names.h"
@@ -312,7 +313,7 @@ TEST_F(OpenBoard, RightClickInTheAnnotationBoxCommitsItAndOpensNoEditMenu) {
 TEST_F(OpenBoard, TheFileMenuPrintsWithCtrlP) {
   QAction* print = nullptr;
   for (QAction* action : find<QMenu>("file_menu")->actions())
-    if (action->text() == QStringLiteral("打印")) print = action;
+    if (action->objectName() == QLatin1String(action_names::kPrint)) print = action;
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
   print->trigger();
