@@ -53,6 +53,12 @@ class RootProperties {
 
   // The managed windows from the bottom of the stack to its top.
   std::vector<xcb_window_t> stacking() const { return windows(stacking_); }
+  // The window that `window` tells the window manager it belongs to.
+  xcb_window_t owner_of(const QWidget* window) const {
+    const std::vector<xcb_window_t> owner =
+        windows(static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+    return owner.empty() ? xcb_window_t{XCB_WINDOW_NONE} : owner.front();
+  }
   xcb_window_t active() const {
     const std::vector<xcb_window_t> active = windows(active_);
     return active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
@@ -68,9 +74,10 @@ class RootProperties {
     return atom;
   }
 
-  std::vector<xcb_window_t> windows(xcb_atom_t property) const {
+  std::vector<xcb_window_t> windows(xcb_atom_t property) const { return windows(root_, property); }
+  std::vector<xcb_window_t> windows(xcb_window_t holder, xcb_atom_t property) const {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, root_, property, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+        connection_, xcb_get_property(connection_, 0, holder, property, XCB_ATOM_WINDOW, 0, 1024), nullptr);
     std::vector<xcb_window_t> found;
     if (reply != nullptr && reply->format == 32) {
       const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
@@ -164,10 +171,15 @@ TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
 
   const std::vector<QWidget*> owned = test_support::open_owned_windows(main_window);
   ASSERT_EQ(owned.size(), 3u);
-  // Each is up once the window manager has stacked it above the main window.
+  // Each is up once it has told the window manager whom it belongs to (the
+  // program does that from its event loop, just after the window is shown)
+  // and the window manager has stacked it above the main window. Until then
+  // a click could come sooner than any pupil's.
+  const auto main_id = static_cast<xcb_window_t>(main_window.winId());
   for (QWidget* window : owned)
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return above(root.stacking(), window, &main_window); }, kWindowManagerWait))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return root.owner_of(window) == main_id && above(root.stacking(), window, &main_window); },
+        kWindowManagerWait))
         << qPrintable(window->objectName());
 
   // The click must move the focus: another window has it first.
@@ -186,8 +198,7 @@ TEST_P(WindowStacking, TheProgramsWindowsStayAboveTheMainWindowClickedOn) {
   ASSERT_EQ(clicked, 0);
   // The window manager names the main window active once it has handled the
   // click in full: focus and raise.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return root.active() == static_cast<xcb_window_t>(main_window.winId()); },
-                              kWindowManagerWait));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return root.active() == main_id; }, kWindowManagerWait));
   const std::vector<xcb_window_t> stack = root.stacking();
   for (QWidget* window : owned)
     EXPECT_TRUE(above(stack, window, &main_window)) << qPrintable(window->objectName());
