@@ -352,8 +352,10 @@ void LessonEditor::fill_default_text() {
 
 bool LessonEditor::show_range_unit() {
   const std::string part = chosen(part_);
-  const QString suffix = qstr(" " + std::string(reading_unit(state_, part, dial(part)).symbol));
-  if (suffix == low_->suffix()) return false;
+  const ReadingUnit& unit = reading_unit(state_, part, dial(part));
+  if (&unit == range_unit_) return false;
+  range_unit_ = &unit;
+  const QString suffix = qstr(" " + std::string(unit.symbol));
   for (QDoubleSpinBox* box : {low_, high_}) box->setSuffix(suffix);
   return true;
 }

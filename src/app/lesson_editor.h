@@ -16,6 +16,7 @@
 
 #include "lesson/lesson.h"
 #include "lesson/lesson_refusals.h"
+#include "lesson/reading_units.h"
 #include "model/global_state.h"
 
 class QCheckBox;
@@ -100,6 +101,7 @@ class LessonEditor : public QDialog {
   std::string wanted_part_;
   std::string wanted_other_;
   bool text_typed_ = false;    // the task text is the teacher's, not written from the check
+  const ReadingUnit* range_unit_ = nullptr;  // the unit the range's boxes show
   QSize grown_by_rows_{0, 0};  // what the rows shown made the window grow by
   QLineEdit* title_;
   std::vector<QCheckBox*> locks_;
