@@ -134,6 +134,14 @@ bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ide
   return false;
 }
 
+const LinkRow* state_link_row(Kind kind, int state) {
+  for (const LinkRow& row : kLinks)
+    if (row.kind == kind && row.test == LinkTest::State && state >= row.first_state &&
+        state <= row.last_state)
+      return &row;
+  return nullptr;
+}
+
 const LinkRow& link_row(const ComponentLink& link) { return kLinks[static_cast<std::size_t>(link.row)]; }
 
 void LinkWords::take(const ComponentTable& table) {

@@ -54,6 +54,9 @@ std::span<const LinkRow> link_rows();
 // Whether a component of the row's kind (an ideal ammeter when
 // `ideal_ammeter`) passes the row's test in its present words.
 bool link_matches(const LinkRow& row, const ComponentRecord& component, bool ideal_ammeter);
+// The row that a component of `kind` matches by its state (word 4) `state`;
+// null for none: in that state it joins none of its posts.
+const LinkRow* state_link_row(Kind kind, int state);
 
 // A component with a link: its 0-based position and the row of the links'
 // table it matches. Listed in the components' order; most have none.

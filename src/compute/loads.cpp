@@ -177,10 +177,8 @@ PartShows part_shows(const ComponentRecord& part) {
     case Kind::Bell:
       return on ? PartShows::BellRinging : PartShows::BellSilent;
     case Kind::Diode: {
-      const bool joined = std::ranges::any_of(link_rows(), [&](const LinkRow& row) {
-        return row.kind == Kind::Diode && row.test == LinkTest::State && link_matches(row, part, false);
-      });
-      return joined ? PartShows::DiodeConducting : PartShows::DiodeBlocking;
+      return state_link_row(Kind::Diode, part.word4) != nullptr ? PartShows::DiodeConducting
+                                                                 : PartShows::DiodeBlocking;
     }
     case Kind::Flask:
       return on ? PartShows::FlaskHeating : PartShows::FlaskOff;

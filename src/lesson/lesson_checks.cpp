@@ -40,13 +40,9 @@ bool lamp_in(const GlobalState& state, std::string_view name, int lowest, int hi
 // The posts the links' row of `kind` in `state` joins; none where no row matches.
 std::vector<std::string_view> state_joins(Kind kind, int state) {
   std::vector<std::string_view> joined;
-  for (const LinkRow& row : link_rows())
-    if (row.kind == kind && row.test == LinkTest::State && state >= row.first_state &&
-        state <= row.last_state) {
-      std::ranges::copy_if(row.marks, std::back_inserter(joined),
-                           [](std::string_view m) { return !m.empty(); });
-      break;
-    }
+  if (const LinkRow* row = state_link_row(kind, state))
+    std::ranges::copy_if(row->marks, std::back_inserter(joined),
+                         [](std::string_view m) { return !m.empty(); });
   return joined;
 }
 
@@ -57,9 +53,8 @@ std::vector<std::string_view> state_joins(Kind kind, int state) {
 std::optional<bool> switch_closed(const GlobalState& state, std::string_view name) {
   const ComponentRecord* part = part_of_family(state, name, PartFamily::Switch);
   if (part == nullptr) return std::nullopt;
-  const auto range = std::ranges::find_if(
-      kWordRanges, [&](const WordRange& r) { return r.kind == part->kind && r.word == Word::w4; });
-  if (range == kWordRanges.end()) return std::nullopt;
+  const std::optional<WordRange> range = word_range(part->kind, Word::w4);
+  if (!range) return std::nullopt;
   const std::vector<std::string_view> joined = state_joins(part->kind, part->word4);
   for (int other = static_cast<int>(range->lo); other <= static_cast<int>(range->hi); ++other) {
     const std::vector<std::string_view> apart = state_joins(part->kind, other);

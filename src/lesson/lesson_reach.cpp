@@ -96,21 +96,7 @@ bool any_read(std::span<const LessonCheck> checks, Reads what) {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The range of word 4 of a kind.
-std::optional<WordRange> state_range(Kind kind) {
-  for (const WordRange& row : kWordRanges)
-    if (row.kind == kind && row.word == Word::w4) return row;
-  return std::nullopt;
-}
-
-// The links' row a part of `kind` in `state` matches by its state; -1 for none.
-int state_link(Kind kind, int state) {
-  const std::span<const LinkRow> rows = link_rows();
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    if (rows[r].kind == kind && rows[r].test == LinkTest::State && state >= rows[r].first_state &&
-        state <= rows[r].last_state)
-      return static_cast<int>(r);
-  return -1;
-}
+std::optional<WordRange> state_range(Kind kind) { return word_range(kind, Word::w4); }
 
 // The states the hand gives a part: one of each link, and besides those
 // each state `own` keeps (every state where the computation decides).
@@ -118,9 +104,9 @@ template <typename Own>
 std::vector<int> hand_states(Kind kind, Own own) {
   const std::optional<WordRange> range = state_range(kind);
   std::vector<int> states;
-  std::set<int> links;
+  std::set<const LinkRow*> links;
   for (int s = static_cast<int>(range->lo); s <= static_cast<int>(range->hi); ++s)
-    if (own(s) || links.insert(state_link(kind, s)).second) states.push_back(s);
+    if (own(s) || links.insert(state_link_row(kind, s)).second) states.push_back(s);
   return states;
 }
 
@@ -403,7 +389,8 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       in_rows.insert(part.name);
       const std::vector<int> states = states_of(part);
       const auto first = [&](bool links) {
-        return std::ranges::find_if(states, [&](int s) { return (state_link(part.kind, s) >= 0) == links; });
+        return std::ranges::find_if(
+            states, [&](int s) { return (state_link_row(part.kind, s) != nullptr) == links; });
       };
       if (const auto s = first(true); s != states.end()) closed.push_back({Edit::State, part.name, *s});
       if (const auto s = first(false); s != states.end()) opened.push_back({Edit::State, part.name, *s});

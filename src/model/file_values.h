@@ -5,6 +5,7 @@
 // into the ranges its kind uses.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,13 @@ inline constexpr std::array<WordRange, 18> kWordRanges{{
 // The kinds whose words select nothing a file could put out of range.
 static_assert(rows_name_every_kind(kWordRanges, {Kind::Ammeter, Kind::Voltmeter, Kind::ResistanceBox,
                                                  Kind::Bell, Kind::BindingPost, Kind::Flask}));
+
+// The range that `word` of `kind` must lie in; nothing when the table has none.
+constexpr std::optional<WordRange> word_range(Kind kind, Word word) {
+  for (const WordRange& range : kWordRanges)
+    if (range.kind == kind && range.word == word) return range;
+  return std::nullopt;
+}
 
 // Brings the words of `record` into the ranges of its kind on `board` (on the
 // hand drawing the symbol's orientation code must be 1 to 64 and otherwise
