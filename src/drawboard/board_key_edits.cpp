@@ -27,8 +27,7 @@ namespace amp {
 
 namespace {
 
-constexpr int kSquare = 2;  // a symbol's square, in cells
-constexpr int kClear = 2;   // cells kept free round a symbol placed by key
+constexpr int kClear = 2;  // cells kept free round a symbol placed by key
 
 // The words of each side's end, in TerminalSide order, the way out of the
 // square from it, and the words of a wire's piece running that way.
@@ -54,11 +53,13 @@ bool touches_box(Point a, Point b, int left, int top, int right, int bottom) {
 
 bool square_is_free(const AppState& state, int x, int y) {
   for (const ComponentRecord& s : state.drawing_components)
-    if (std::llabs(1LL * s.x - x) < kSquare + kClear && std::llabs(1LL * s.y - y) < kSquare + kClear)
+    if (std::llabs(1LL * s.x - x) < kSymbolSquare + kClear &&
+        std::llabs(1LL * s.y - y) < kSymbolSquare + kClear)
       return false;
   for (const WireRecord& wire : state.drawing_wires)
     for (std::size_t k = 1; k <= wire.points.size(); ++k)
-      if (touches_box(wire.points.at(k), wire.points.at(k > 1 ? k - 1 : k), x, y, x + kSquare, y + kSquare))
+      if (touches_box(wire.points.at(k), wire.points.at(k > 1 ? k - 1 : k), x, y, x + kSymbolSquare,
+                      y + kSymbolSquare))
         return false;
   return true;
 }
@@ -234,11 +235,11 @@ std::optional<Point> free_symbol_square(const AppState& state) {
   if (state.drawing_components.contains_index(state.selected_symbol)) {
     const ComponentRecord& focused =
         state.drawing_components.at(static_cast<std::size_t>(state.selected_symbol));
-    start = {focused.x + kSquare + kClear, focused.y};
+    start = {focused.x + kSymbolSquare + kClear, focused.y};
   }
   std::optional<Point> best;
-  for (int y = 0; y + kSquare <= state.grid_rows; ++y) {
-    for (int x = 0; x + kSquare <= state.grid_columns; ++x) {
+  for (int y = 0; y + kSymbolSquare <= state.grid_rows; ++y) {
+    for (int x = 0; x + kSymbolSquare <= state.grid_columns; ++x) {
       if (best && distance({x, y}, start) >= distance(*best, start)) continue;
       if (square_is_free(state, x, y)) best = Point{x, y};
     }

@@ -16,10 +16,6 @@ namespace amp {
 
 namespace {
 
-constexpr int kSquare = 2;  // a symbol's square, in cells
-
-Point plus(Point p, Point d) { return {p.x + d.x, p.y + d.y}; }
-
 // Whether the piece a-b runs along the axis of the step d.
 bool along(Point a, Point b, Point d) { return d.x != 0 ? a.y == b.y : a.x == b.x; }
 
@@ -149,11 +145,12 @@ Stuck move_end(GlobalState& state, const std::string& terminal, Point p, Point d
 std::optional<std::string> square_refusal(const GlobalState& state, std::size_t i) {
   const ComponentRecord& s = state.drawing_components.at(i);
   const std::string title = shown_part_title(s);
-  if (!inside_drawing_grid(state, {s.x, s.y}) || !inside_drawing_grid(state, {s.x + kSquare, s.y + kSquare}))
+  if (!inside_drawing_grid(state, {s.x, s.y}) ||
+      !inside_drawing_grid(state, {s.x + kSymbolSquare, s.y + kSymbolSquare}))
     return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
   for (std::size_t j = 1; j <= state.drawing_components.size(); ++j) {
     const ComponentRecord& o = state.drawing_components.at(j);
-    if (j != i && std::abs(o.x - s.x) < kSquare && std::abs(o.y - s.y) < kSquare)
+    if (j != i && std::abs(o.x - s.x) < kSymbolSquare && std::abs(o.y - s.y) < kSymbolSquare)
       return with_args(ui_text("BoardKeys", "%1前面是%2，不能再移动。"), {title, shown_part_title(o)});
   }
   return std::nullopt;

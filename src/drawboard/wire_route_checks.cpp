@@ -9,10 +9,6 @@ namespace amp {
 
 namespace {
 
-constexpr int kSquare = 2;  // a symbol's square, in cells
-
-Point plus(Point p, Point d) { return {p.x + d.x, p.y + d.y}; }
-
 // A bend the wire tool would end the wire at: on a wire or at a symbol's end.
 bool catches(const GlobalState& state, Point p, std::size_t skipped) {
   return find_drawing_wire_at_point(state, p, skipped).wire != 0 || !terminal_at_grid_point(state, p).empty();
@@ -25,7 +21,7 @@ bool inside_drawing_grid(const GlobalState& state, Point p) {
 }
 
 bool crosses_symbol_square(Point a, Point b, const ComponentRecord& s) {
-  const long long l = s.x, t = s.y, r = 1LL * s.x + kSquare, btm = 1LL * s.y + kSquare;
+  const long long l = s.x, t = s.y, r = 1LL * s.x + kSymbolSquare, btm = 1LL * s.y + kSymbolSquare;
   if (a.y == b.y) return l < std::max(a.x, b.x) && std::min(a.x, b.x) < r && t < a.y && a.y < btm;
   return t < std::max(a.y, b.y) && std::min(a.y, b.y) < btm && l < a.x && a.x < r;
 }

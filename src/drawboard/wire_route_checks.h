@@ -13,6 +13,12 @@
 
 namespace amp {
 
+// A symbol's square, in cells.
+inline constexpr int kSymbolSquare = 2;
+
+// Grid point p moved by the step d.
+constexpr Point plus(Point p, Point d) { return {p.x + d.x, p.y + d.y}; }
+
 // Whether grid point p lies on the board's grid.
 bool inside_drawing_grid(const GlobalState& state, Point p);
 // Whether the straight piece a-b of grid points passes through the inside of
