@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/area_descriptions.h"
@@ -263,7 +264,7 @@ void drag_handle(AppContext& context, std::size_t part, PartHandle handle, int b
 // and the wire ends they hold: a move that changes it lifted them.
 struct ProbeHold {
   Point red, black;
-  std::vector<std::string> ends;
+  std::vector<std::pair<std::string, std::string>> ends;
   bool operator==(const ProbeHold&) const = default;
 };
 ProbeHold probe_hold(const AppState& state, const ComponentRecord& m) {
@@ -271,7 +272,7 @@ ProbeHold probe_hold(const AppState& state, const ComponentRecord& m) {
       {m.red_probe_x - m.x, m.red_probe_y - m.y}, {m.black_probe_x - m.x, m.black_probe_y - m.y}, {}};
   for (const WireRecord& w : state.experiment_wires)
     if (is_probe_terminal(w.end_a) || is_probe_terminal(w.end_b))
-      hold.ends.push_back(w.end_a + "|" + w.end_b);
+      hold.ends.emplace_back(w.end_a, w.end_b);
   return hold;
 }
 
