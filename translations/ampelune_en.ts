@@ -2992,10 +2992,6 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Add Task is unavailable: %1</translation>
     </message>
     <message>
-        <source>%1，检查：%2</source>
-        <translation>%1, check: %2</translation>
-    </message>
-    <message>
         <source>已添加任务：%1</source>
         <translation>Task added: %1</translation>
     </message>

@@ -300,10 +300,7 @@ void LessonEditor::connect_fields(QDialogButtonBox* buttons) {
   // Typed by the teacher, the text stays; emptied, it follows the check again.
   connect(text_, &QLineEdit::textEdited, this,
           [this](const QString& text) { text_typed_ = !text.isEmpty(); });
-  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] {
-    fill_composer(selected_task());
-    tell_task(selected_task());
-  });
+  connect(tasks_, &QTreeWidget::currentItemChanged, this, [this] { fill_composer(selected_task()); });
   connect(add_, &QPushButton::clicked, this, [this] { add_task(); });
   connect(replace_, &QPushButton::clicked, this, [this] { replace_task(); });
   connect(remove_, &QPushButton::clicked, this, [this] { remove_task(); });
@@ -567,13 +564,6 @@ void LessonEditor::add_task() {
 // a screen reader hears what the press did to it.
 void LessonEditor::tell_task_list(const std::string& done, const std::string& task_text) {
   announce_to_assistive_technology(this, qstr(with_args(done, {task_text})));
-}
-
-void LessonEditor::tell_task(int row) {
-  if (row < 0 || !tasks_->hasFocus()) return;
-  const LessonTask& task = lesson_.tasks[static_cast<std::size_t>(row)];
-  announce_to_assistive_technology(this, qstr(with_args(ui_text("Lesson editor", "%1，检查：%2"),
-                                                        {task.text, check_summary(state_, task.check)})));
 }
 
 void LessonEditor::replace_task() {

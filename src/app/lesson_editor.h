@@ -89,8 +89,6 @@ class LessonEditor : public QDialog {
   void remove_task();
   void move_task(int step);
   void tell_task_list(const std::string& done, const std::string& task_text);
-  // The task that keys chose in the list, said while the list has the focus.
-  void tell_task(int row);
 
   const GlobalState& state_;
   Lesson lesson_;

@@ -1,7 +1,8 @@
 // What the lesson editor tells a screen reader that its controls do not: a
-// list's choice, its new choice made by keys, the task the keys choose in the
-// task list, a slip's reason as it appears and as Tab passes over the button
-// it disables, and what a press of a task button did to the list beside.
+// list's choice, its new choice made by keys, the task list's name, a slip's
+// reason as it appears and as Tab passes over the button it disables, and
+// what a press of a task button did to the list beside. (The task the keys
+// choose in the task list Orca reads off the list itself: orca_speech.py.)
 
 #include <gtest/gtest.h>
 
@@ -122,26 +123,14 @@ TEST(LessonEditorSpeech, ASlipsReasonIsToldAndDescribesWhatItDisables) {
   EXPECT_TRUE(reader.said_nothing());
 }
 
-// Each arrow key in the task list says the task it comes to, with its check.
-TEST(LessonEditorSpeech, TheTaskListSaysTheTaskTheKeysChoose) {
+// The task list is named by the caption above it, which a tree does not take
+// from a label.
+TEST(LessonEditorSpeech, TheTaskListIsNamedByItsCaption) {
   const test::Experiment e = test::lamp_and_switch(false);
-  const LessonCheck lit{CheckKind::LampLit, "电灯1", "", 0, 0, "", 0};
-  const LessonCheck closed{CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0};
-  ShownEditor shown(e.state, {"两项", "", {}, {{"第一项", lit}, {"第二项", closed}}});
-  LessonEditor& editor = shown.editor;
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-  auto* tasks = editor.findChild<QTreeWidget*>();
+  ShownEditor shown(e.state);
+  auto* tasks = shown.editor.findChild<QTreeWidget*>();
   ASSERT_NE(tasks, nullptr);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(tasks)->text(QAccessible::Name), QStringLiteral("任务："));
-  Listening reader(&editor);
-  tasks->setCurrentItem(tasks->topLevelItem(0));
-  tasks->setFocus();
-  reader.clear();
-  QTest::keyClick(tasks, Qt::Key_Down);
-  EXPECT_TRUE(reader.said("第二项，检查：" + check_summary(e.state, closed)));
-  reader.clear();
-  QTest::keyClick(tasks, Qt::Key_Up);
-  EXPECT_TRUE(reader.said("第一项，检查：" + check_summary(e.state, lit)));
 }
 
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {

@@ -585,6 +585,14 @@ LESSON_ROWS = [
          focus(lambda u: u.startswith("检查"), tries=40), caught_up()] + [key("Down"), caught_up()] * 6 +
         [focus(lambda u: "添加任务不可用" in u, tries=20)],
         ["电表读数在范围内", "实验中没有电动机", "添加任务不可用：实验中没有电动机"], start=SERIES),
+    # Made again from lesson 1: its task list heard by its name, and each task
+    # the keys come to with its check, once.
+    Row("The lesson editor's task list: End and Home each heard with the task they come to",
+        [key("alt+f"), until("开始新的实验"), focus(lambda u: u.startswith("课堂"), "Down", tries=30), key("Right"),
+         until("新建课堂任务"), key("Return"), until("新建课堂任务"), caught_up(), focus("任务： tree", tries=40),
+         caught_up(), key("End"), caught_up(), key("Home")],
+        ["电灯L1和L2都发光", "电灯发光：L1、L2", "电灯L1与L2串联", "两个元件串联：L1、L2"],
+        once=["电灯L1和L2都发光"], start=LESSON, in_order=True),
 ]
 
 
