@@ -4,7 +4,10 @@
 # circuit file and lesson file fuzzers (clang) run briefly over their corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh -DAMPELUNE_WERROR=ON "$@"
+# Optimised as the default build but without debugging symbols: every test
+# program links the whole program, and with symbols build/ needs about 6 GB.
+scripts/setup.sh -DAMPELUNE_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" "$@"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)"
 # A short, fixed fuzzing run over the corpus: a regression fails the build.
