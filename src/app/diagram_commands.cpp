@@ -1,6 +1,8 @@
 #include "app/diagram_commands.h"
 
+#include <QSize>
 #include <algorithm>
+#include <string>
 
 #include "app/diagram_drawing.h"
 #include "app/diagram_window_names.h"
@@ -86,14 +88,18 @@ int build_and_place(DiagramContext& context, Board source, Placing placing) {
           ? opening_diagram_box(area, context.window.opening_right(), box.width, box.height)
           : fit_window_box(box, area));
   if (state.diagram_image.isNull())
-    context.window.show_note(with_args(
-        ui_text("Diagram",
-                "电路图太大（%1 × %2 像素），窗口中不显示。可以用“保存”存为 SVG 或 PDF 文件，或打印。"),
-        {std::to_string(state.diagram_drawing.width), std::to_string(state.diagram_drawing.height)}));
+    context.window.show_note(diagram_too_large_note(state, kDefaultZoom));
   else
     context.window.show_diagram(state.diagram_image);
   context.window.show_window();
   return 0;
+}
+
+// The diagram's size in pixels drawn at `zoom`.
+QSize zoomed_size(const AppState& state, int zoom) {
+  const BoardView view{zoom, 0, 0};
+  return {static_cast<int>(view.zoomed(state.diagram_drawing.width)),
+          static_cast<int>(view.zoomed(state.diagram_drawing.height))};
 }
 
 }  // namespace
@@ -144,14 +150,19 @@ void print_diagram_picture(DiagramContext& context) {
 
 Picture diagram_picture_at(const AppState& state, int zoom) {
   if (zoom == kDefaultZoom || state.diagram_drawing.empty()) return state.diagram_image;
-  const BoardView view{zoom, 0, 0};
-  const int width = static_cast<int>(view.zoomed(state.diagram_drawing.width));
-  const int height = static_cast<int>(view.zoomed(state.diagram_drawing.height));
-  if (!within_bitmap_budget(width, height)) return {};
-  ImageCanvas canvas(width, height);
-  canvas.set_view(view);
+  const QSize size = zoomed_size(state, zoom);
+  if (!within_bitmap_budget(size.width(), size.height())) return {};
+  ImageCanvas canvas(size.width(), size.height());
+  canvas.set_view(BoardView{zoom, 0, 0});
   state.diagram_drawing.draw(canvas);
   return canvas.image();
+}
+
+std::string diagram_too_large_note(const AppState& state, int zoom) {
+  const QSize size = zoomed_size(state, zoom);
+  return with_args(
+      ui_text("Diagram", "电路图太大（%1 × %2 像素），窗口中不显示。可以用“保存”存为 SVG 或 PDF 文件，或打印。"),
+      {std::to_string(size.width()), std::to_string(size.height())});
 }
 
 void close_diagram_window(AppState& state) {

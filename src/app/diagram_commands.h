@@ -88,6 +88,8 @@ void print_diagram_picture(DiagramContext& context);
 // or the drawing drawn again at the zoom (lines and text as sharp as at 100 %);
 // a null picture where that takes more pixels than a bitmap's budget.
 Picture diagram_picture_at(const AppState& state, int zoom);
+// What the window says in place of a diagram too large for a bitmap at `zoom`.
+std::string diagram_too_large_note(const AppState& state, int zoom);
 // The window is being destroyed.
 void close_diagram_window(AppState& state);
 

@@ -58,7 +58,7 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
     // Zoomed, the diagram is drawn again at the zoom; saved and printed, it stays at 100 %.
     zoom_ = new ScrollAreaZoom(
         view_, [this] { return context_.app.state.diagram_image.size(); },
-        [this](int zoom) { show_picture(diagram_picture_at(context_.app.state, zoom)); });
+        [this](int zoom) { show_at(zoom); });
     auto* bar = new QToolBar(this);
     bar->setObjectName(qstr(control_names::kDiagramZoomBar));
     bar->setMovable(false);
@@ -73,8 +73,10 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
   DiagramContext& context() { return context_; }
 
   void show_diagram(const Picture& picture) override {
-    show_picture(zoom_->zoom() == kDefaultZoom ? picture
-                                               : diagram_picture_at(context_.app.state, zoom_->zoom()));
+    if (zoom_->zoom() == kDefaultZoom)
+      show_picture(picture);
+    else
+      show_at(zoom_->zoom());
   }
   void show_note(const std::string& text) override {
     picture_->setText(QString::fromUtf8(text));
@@ -125,9 +127,16 @@ class DiagramWindow final : public QWidget, public DiagramWindowControls {
 
  private:
   void show_picture(const Picture& picture) {
-    if (picture.isNull()) return;  // too large to draw at this zoom: what is shown stays
     picture_->setPixmap(QPixmap::fromImage(picture));
     picture_->resize(picture.size());
+  }
+  // The diagram drawn at the zoom, or the note where it is too large for a bitmap there.
+  void show_at(int zoom) {
+    const Picture picture = diagram_picture_at(context_.app.state, zoom);
+    if (picture.isNull())
+      show_note(diagram_too_large_note(context_.app.state, zoom));
+    else
+      show_picture(picture);
   }
   void relayout() {
     for (const auto& place : layout_diagram_window(width(), height()).places)

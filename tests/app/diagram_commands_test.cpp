@@ -74,6 +74,21 @@ std::vector<QWidget*> windows_named(const char* name) {
 }
 
 // The main window with the diagram window opened on a lamp loop.
+// A source and `resistors` resistors in one loop: a diagram one row tall.
+void wire_resistor_chain(AppState& state, int resistors) {
+  state.experiment_components = {part("电源1", "电源")};
+  state.experiment_wires = {};
+  std::string previous = "电源1∧";
+  for (int i = 1; i <= resistors; ++i) {
+    const std::string name = "电阻" + std::to_string(i);
+    state.experiment_components.push_back(part(name, "电阻"));
+    state.experiment_wires.push_back(wire(previous, name + "∧"));
+    previous = name + "∨";
+  }
+  state.experiment_wires.push_back(wire(previous, "电源1∨"));
+  state.diagram_source = Board::Experiment;
+}
+
 struct OpenedDiagram {
   AppState state;
   test_support::FakeServices services;
@@ -97,19 +112,7 @@ struct DiagramWindowFixture : ::testing::Test {
     wire_lamp_loop(state);
     state.diagram_source = Board::Experiment;
   }
-  // A source and `resistors` resistors in one loop: a diagram one row tall.
-  void resistor_chain(int resistors) {
-    state.experiment_components = {part("电源1", "电源")};
-    std::string previous = "电源1∧";
-    for (int i = 1; i <= resistors; ++i) {
-      const std::string name = "电阻" + std::to_string(i);
-      state.experiment_components.push_back(part(name, "电阻"));
-      state.experiment_wires.push_back(wire(previous, name + "∧"));
-      previous = name + "∨";
-    }
-    state.experiment_wires.push_back(wire(previous, "电源1∨"));
-    state.diagram_source = Board::Experiment;
-  }
+  void resistor_chain(int resistors) { wire_resistor_chain(state, resistors); }
 };
 
 TEST_F(DiagramWindowFixture, CreationBuildsSizesAndCaptions) {
@@ -290,6 +293,37 @@ TEST(DiagramWindowZoom, BoxKeysAndWheelZoomTheShownDiagramOnly) {
   }
   EXPECT_TRUE(shown() == at_100);
   EXPECT_EQ(saved(), saved_at_100);
+}
+
+// Zoomed in past what a bitmap holds, the window says so in the diagram's
+// place rather than keep the picture of the zoom before; at 100 % the
+// diagram is back.
+TEST(DiagramWindowZoom, AZoomTooLargeForABitmapIsSaid) {
+  OpenedDiagram opened;
+  AppState& state = opened.state;
+  wire_resistor_chain(state, 300);
+  QWidget* diagram = windows_named("简化电路图")[0];
+  diagram->findChild<QPushButton*>(qstr(control_names::kDiagramRefresh))->click();
+  const int width = state.diagram_drawing.width, height = state.diagram_drawing.height;
+  ASSERT_TRUE(within_bitmap_budget(width, height)) << width << "x" << height;
+  ASSERT_FALSE(within_bitmap_budget(width * 3, height * 3)) << width << "x" << height;
+  auto* box = diagram->findChild<QComboBox*>(qstr(control_names::kZoomBox));
+  auto* view = diagram->findChild<QScrollArea*>(qstr(control_names::kDiagramView));
+  auto* label = qobject_cast<QLabel*>(view->widget());
+  for (const int zoom : {300, 100}) {
+    SCOPED_TRACE(zoom);
+    const int index = box->findText(QString::number(zoom) + "%");
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+    if (zoom == 100) {
+      EXPECT_TRUE(label->text().isEmpty());
+      EXPECT_EQ(label->pixmap().size(), state.diagram_image.size());
+    } else {
+      EXPECT_TRUE(label->pixmap().isNull());
+      EXPECT_EQ(label->text().toStdString(), diagram_too_large_note(state, zoom));
+      EXPECT_NE(label->text().indexOf(QString::number(width * 3) + " × "), -1) << label->text().toStdString();
+    }
+  }
 }
 
 // Replaced, the board takes its diagram window with it: what the window
