@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Optimised as the default build but without debugging symbols: every test
-# program links the whole program, and with symbols build/ needs about 6 GB.
+# program links the whole program, and with them build/ outgrows a small disk.
 scripts/setup.sh -DAMPELUNE_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" "$@"
 export QT_QPA_PLATFORM=offscreen
