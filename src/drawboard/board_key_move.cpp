@@ -32,12 +32,6 @@ std::size_t node_holding(const GlobalState& state, const std::string& terminal) 
   return 0;
 }
 
-OneBased<Point> reversed(const OneBased<Point>& points) {
-  OneBased<Point> out;
-  for (std::size_t k = points.size(); k >= 1; --k) out.push_back(points.at(k));
-  return out;
-}
-
 // The ways the wire's end at a terminal may follow the step d, the points
 // running from the moving end, in the order they are tried. A piece along
 // the step grows or shrinks: nothing when it would shrink to nothing with
