@@ -1,6 +1,7 @@
 #include "drawboard/board_key_move.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -29,12 +30,6 @@ std::size_t node_holding(const GlobalState& state, const std::string& terminal) 
   for (std::size_t n = 1; n <= state.drawing_junction_nodes.size(); ++n)
     if (list_contains_text(state.drawing_junction_nodes.at(n).terminals, terminal) != 0) return n;
   return 0;
-}
-
-OneBased<Point> reversed(const OneBased<Point>& points) {
-  OneBased<Point> out;
-  for (std::size_t k = points.size(); k >= 1; --k) out.push_back(points.at(k));
-  return out;
 }
 
 // The ways the wire's end at a terminal may follow the step d, the points
@@ -87,8 +82,15 @@ std::vector<Point> moved_part(const OneBased<Point>& before, const OneBased<Poin
   return part;
 }
 
+// What the keys say when the symbol or a wire would come off the grid; %1 the symbol.
+constexpr const char* kAtEdge = AMP_TEXT("BoardKeys", "%1已到绘图区边上。");
+
 // Why an end's wire could not follow it.
 enum class Stuck { no, at_edge, too_short, in_the_way };
+// What the keys say for each, in Stuck order ("" for no); %1 the symbol.
+constexpr std::array<const char*, 4> kStuckWords{
+    "", kAtEdge, AMP_TEXT("BoardKeys", "%1的导线已经最短。"),
+    AMP_TEXT("BoardKeys", "%1的导线会沿着别的导线或压住端点，不能再移动。")};
 
 // Moves one end (terminal text `terminal` at p, `out` the way out of the
 // symbol from it) by d, its wire following where the new wire's checks let it.
@@ -147,7 +149,7 @@ std::optional<std::string> square_refusal(const GlobalState& state, std::size_t 
   const std::string title = shown_part_title(s);
   if (!inside_drawing_grid(state, {s.x, s.y}) ||
       !inside_drawing_grid(state, {s.x + kSymbolSquare, s.y + kSymbolSquare}))
-    return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
+    return with_args(ui_text("BoardKeys", kAtEdge), {title});
   for (std::size_t j = 1; j <= state.drawing_components.size(); ++j) {
     const ComponentRecord& o = state.drawing_components.at(j);
     if (j != i && std::abs(o.x - s.x) < kSymbolSquare && std::abs(o.y - s.y) < kSymbolSquare)
@@ -165,7 +167,7 @@ std::optional<std::string> wire_refusal(const GlobalState& state, std::size_t i)
   for (const WireRecord& wire : wires)
     for (std::size_t k = 1; k <= wire.points.size(); ++k) {
       if (!inside_drawing_grid(state, wire.points.at(k)))
-        return with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
+        return with_args(ui_text("BoardKeys", kAtEdge), {title});
       if (k > 1 && crosses_symbol_square(wire.points.at(k - 1), wire.points.at(k), s)) return blocked_by_wire;
     }
   // An end may come onto a wire only where that wire is already joined to it.
@@ -193,19 +195,16 @@ std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy
   s.y += dy;
   std::optional<std::string> why = square_refusal(state, i);
   if (!why) {
-    Stuck stuck = Stuck::no;  // the first end whose wire could not follow
-    for (std::size_t side = 0; side < kTerminalSideCount; ++side) {
+    // The first end whose wire cannot follow ends the move: the records come back.
+    Stuck stuck = Stuck::no;
+    for (std::size_t side = 0; side < kTerminalSideCount && stuck == Stuck::no; ++side) {
       if (names[side].empty()) continue;
       const Point p = terminal_point(x, y, static_cast<TerminalSide>(side));
-      const Stuck end = move_end(state, names[side], p, d, unit_step({x + 1, y + 1}, p));
-      if (stuck == Stuck::no) stuck = end;
+      stuck = move_end(state, names[side], p, d, unit_step({x + 1, y + 1}, p));
     }
-    const std::string title = shown_part_title(s);
-    if (stuck == Stuck::at_edge) why = with_args(ui_text("BoardKeys", "%1已到绘图区边上。"), {title});
-    if (stuck == Stuck::too_short) why = with_args(ui_text("BoardKeys", "%1的导线已经最短。"), {title});
-    if (stuck == Stuck::in_the_way)
-      why = with_args(ui_text("BoardKeys", "%1的导线会沿着别的导线或压住端点，不能再移动。"), {title});
-    if (!why) why = wire_refusal(state, i);
+    const char* const words = kStuckWords[static_cast<std::size_t>(stuck)];
+    why = *words == '\0' ? wire_refusal(state, i)
+                         : with_args(ui_text("BoardKeys", words), {shown_part_title(s)});
   }
   if (why) {
     state.drawing_records() = before;

@@ -163,22 +163,18 @@ constexpr BoardKeyRow kRows[] = {
      {QT_TRANSLATE_NOOP("AreaKeys", "?（手绘板）"), QT_TRANSLATE_NOOP("AreaKeys", "显示键盘操作说明")}},
 };
 
-// What the board's menu items and tool-bar buttons with keys do, by their
-// names; the keys are the shortcut table's, which binds them.
-struct CommandHelpRow {
-  std::string_view item;
-  const char* what;
-};
-constexpr CommandHelpRow kCommandHelp[] = {
-    {action_names::kUndo, QT_TRANSLATE_NOOP("AreaKeys", "撤销手绘图的上一步（方向键每按一次是一步）")},
-    {action_names::kRedo, QT_TRANSLATE_NOOP("AreaKeys", "重做手绘图刚撤销的一步")},
-    {action_names::kNewDrawing, QT_TRANSLATE_NOOP("AreaKeys", "开始新的手绘")},
-    {action_names::kOpenDrawing, QT_TRANSLATE_NOOP("AreaKeys", "打开手绘文件")},
-    {action_names::kSaveDrawing, QT_TRANSLATE_NOOP("AreaKeys", "保存手绘文件")},
-    {action_names::kSaveAs, QT_TRANSLATE_NOOP("AreaKeys", "把手绘图另存为其他文件")},
-    {action_names::kPrint, QT_TRANSLATE_NOOP("AreaKeys", "打印手绘图")},
-    {action_names::kCloseDrawboard, QT_TRANSLATE_NOOP("AreaKeys", "关闭手绘板")},
-    {action_names::kHelp, QT_TRANSLATE_NOOP("AreaKeys", "打开使用帮助")},
+// The rows of the board's menu items and tool-bar buttons with keys, by
+// their names: the keys are the shortcut table's, which binds them.
+constexpr KeyHelpRow kCommandHelp[] = {
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "撤销手绘图的上一步（方向键每按一次是一步）"), {action_names::kUndo}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "重做手绘图刚撤销的一步"), {action_names::kRedo}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "开始新的手绘"), {action_names::kNewDrawing}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "打开手绘文件"), {action_names::kOpenDrawing}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "保存手绘文件"), {action_names::kSaveDrawing}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "把手绘图另存为其他文件"), {action_names::kSaveAs}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "打印手绘图"), {action_names::kPrint}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "关闭手绘板"), {action_names::kCloseDrawboard}},
+    {"", QT_TRANSLATE_NOOP("AreaKeys", "打开使用帮助"), {action_names::kHelp}},
 };
 
 // What the focused item is known by, "" for none.
@@ -292,7 +288,7 @@ std::span<const KeyHelpRow> board_key_help() {
     for (const BoardKeyRow& row : kRows)
       if (*row.help.keys != '\0') listed.push_back(row.help);
     // The window's keys as its menu items and tool bar take them.
-    for (const CommandHelpRow& command : kCommandHelp) listed.push_back({"", command.what, {command.item}});
+    listed.insert(listed.end(), std::begin(kCommandHelp), std::end(kCommandHelp));
     return listed;
   }();
   return rows;

@@ -135,14 +135,16 @@ std::string text_in_node_order(const DrawingRecords& records) {
   GlobalState drawing;
   drawing.drawing_records() = records;
   std::vector<WireRecord> wires(drawing.drawing_wires.begin(), drawing.drawing_wires.end());
-  std::map<int, std::pair<int, bool>>
-      renumbered;  // a wire's number: its new one, and whether it turned round
+  struct Renumbered {
+    int number = 0;       // the wire's new number
+    bool turned = false;  // whether it now runs from its other end
+  };
+  std::map<int, Renumbered> renumbered;  // by the wire's old number
   for (WireRecord& wire : wires) {
-    OneBased<Point> turned;
-    for (std::size_t k = wire.points.size(); k >= 1; --k) turned.push_back(wire.points.at(k));
+    OneBased<Point> turned = reversed(wire.points);
     const bool turn = reading_key(turned) < reading_key(wire.points);
     if (turn) wire.points = std::move(turned);
-    renumbered[wire.number].second = turn;
+    renumbered[wire.number].turned = turn;
   }
   std::stable_sort(wires.begin(), wires.end(), [](const WireRecord& a, const WireRecord& b) {
     return std::make_tuple(reading_key(a.points), a.colour) <
@@ -150,7 +152,7 @@ std::string text_in_node_order(const DrawingRecords& records) {
   });
   drawing.drawing_wires = {};
   for (std::size_t k = 0; k < wires.size(); ++k) {
-    renumbered[wires[k].number].first = static_cast<int>(k + 1);
+    renumbered[wires[k].number].number = static_cast<int>(k + 1);
     wires[k].number = static_cast<int>(k + 1);
     drawing.drawing_wires.push_back(std::move(wires[k]));
   }
@@ -161,9 +163,9 @@ std::string text_in_node_order(const DrawingRecords& records) {
     for (const bool starts : {true, false}) {
       for (const int number : starts ? node.starting_wires : node.ending_wires) {
         const auto found = renumbered.find(number);
-        const bool turned = found != renumbered.end() && found->second.second;
+        const bool turned = found != renumbered.end() && found->second.turned;
         ((starts != turned) ? starting : ending)
-            .push_back(found != renumbered.end() ? found->second.first : number);
+            .push_back(found != renumbered.end() ? found->second.number : number);
       }
     }
     node.starting_wires = std::move(starting);
@@ -266,6 +268,11 @@ std::pair<OneBased<Point>, OneBased<Point>> split_point_list(const OneBased<Poin
     if (k >= a) second.push_back(points.at(k));
   }
   return {std::move(first), std::move(second)};
+}
+
+OneBased<Point> reversed(OneBased<Point> points) {
+  std::reverse(points.begin(), points.end());
+  return points;
 }
 
 int wire_matches_segment(const OneBased<Point>& points, Point p, Point q) {

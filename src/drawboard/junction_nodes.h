@@ -42,6 +42,9 @@ DrawingWireHit find_drawing_wire_at_point(const GlobalState& state, Point point,
 // Points 1 to a, and points a to the last (point a is in both).
 std::pair<OneBased<Point>, OneBased<Point>> split_point_list(const OneBased<Point>& points, std::size_t a);
 
+// The points last to first.
+OneBased<Point> reversed(OneBased<Point> points);
+
 // 1 when the wire's first two points are P and Q in either order.
 int wire_matches_segment(const OneBased<Point>& points, Point p, Point q);
 

@@ -494,7 +494,7 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
       drag_item(context, item, row.dx, row.dy);
       if (meter && !(probe_hold(state, state.experiment_components.at(item.index)) == held))
         tell_reader(context, with_args(ui_text("AreaKeys", "%1的表笔已抬起"),
-                                       {describe_area_item(state, {AreaItemKind::Part, item.index}).title}));
+                                       {describe_area_item(state, item).title}));
       break;
     }
     case A::Act:
@@ -525,8 +525,7 @@ bool run_area_key(AppContext& context, const AreaKeyRow& row) {
       break;
   }
   if (!acted && *row.idle != '\0')
-    tell_reader(context, with_args(ui_text("AreaKeys", row.idle),
-                                   {describe_area_item(state, {AreaItemKind::Part, item.index}).title}));
+    tell_reader(context, with_args(ui_text("AreaKeys", row.idle), {describe_area_item(state, item).title}));
   return true;
 }
 

@@ -541,26 +541,30 @@ TEST(AreaKeys, AKeyThatDoesNothingSaysWhy) {
   HeardReader reader;
   AreaReader* const kept = std::exchange(w.context().widgets.area_reader, &reader);
   struct IdleCase {
-    const char* part;
+    AreaItem item;
     int key;
     Qt::KeyboardModifiers modifiers;
     const char* said;  // "" for nothing
   };
+  const auto part = [&w](std::string_view name) { return AreaItem{AreaItemKind::Part, w.part(name)}; };
   const IdleCase cases[] = {
-      {"电灯1", Qt::Key_Right, Qt::AltModifier, "L1右边没有用导线与它相连的元件"},
-      {"开关1", Qt::Key_Right, Qt::AltModifier, ""},
-      {"变阻器1", Qt::Key_Space, Qt::NoModifier, "空格对R1不起作用"},
-      {"开关1", Qt::Key_Space, Qt::NoModifier, ""},
-      {"电灯1", Qt::Key_PageUp, Qt::NoModifier, "L1没有可用这几个键调节的滑片、夹子、旋钮或选择开关"},
-      {"变阻器1", Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子，也没有可选的旋钮"},
-      {"变阻器1", Qt::Key_PageUp, Qt::ControlModifier, "R1不是多用表：Ctrl键只转动多用表的调零螺丝"},
-      {"变阻器1", Qt::Key_PageUp, Qt::NoModifier, ""},
-      {"电灯1", Qt::Key_P, Qt::NoModifier, "L1没有表笔：P只对多用表起作用"},
+      {part("电灯1"), Qt::Key_Right, Qt::AltModifier, "L1右边没有用导线与它相连的元件"},
+      {part("开关1"), Qt::Key_Right, Qt::AltModifier, ""},
+      {part("变阻器1"), Qt::Key_Space, Qt::NoModifier, "空格对R1不起作用"},
+      {part("开关1"), Qt::Key_Space, Qt::NoModifier, ""},
+      {part("电灯1"), Qt::Key_PageUp, Qt::NoModifier, "L1没有可用这几个键调节的滑片、夹子、旋钮或选择开关"},
+      {part("变阻器1"), Qt::Key_PageUp, Qt::ShiftModifier, "R1没有左夹子，也没有可选的旋钮"},
+      {part("变阻器1"), Qt::Key_PageUp, Qt::ControlModifier, "R1不是多用表：Ctrl键只转动多用表的调零螺丝"},
+      {part("变阻器1"), Qt::Key_PageUp, Qt::NoModifier, ""},
+      {part("电灯1"), Qt::Key_P, Qt::NoModifier, "L1没有表笔：P只对多用表起作用"},
+      // The wire laid above, third on the board, named as itself and not as the third part.
+      {{AreaItemKind::Wire, 3}, Qt::Key_Space, Qt::NoModifier, "空格对L1右接线柱—电源负极不起作用"},
   };
   for (const IdleCase& c : cases) {
-    SCOPED_TRACE(std::string(c.part) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+    SCOPED_TRACE(describe_area_item(w.state, c.item).title + " " +
+                 QKeySequence(c.key | c.modifiers).toString().toStdString());
     reader.leads.clear();
-    w.focus_part(c.part);
+    w.focus(c.item);
     w.key(c.key, c.modifiers);
     EXPECT_EQ(reader.leads, *c.said == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.said});
   }
