@@ -1,8 +1,8 @@
 #include "drawboard/board_key_move.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -88,9 +88,10 @@ constexpr const char* kAtEdge = AMP_TEXT("BoardKeys", "%1已到绘图区边上�
 // Why an end's wire could not follow it.
 enum class Stuck { no, at_edge, too_short, in_the_way };
 // What the keys say for each, in Stuck order ("" for no); %1 the symbol.
-constexpr std::array<const char*, 4> kStuckWords{
+constexpr const char* kStuckWords[] = {
     "", kAtEdge, AMP_TEXT("BoardKeys", "%1的导线已经最短。"),
     AMP_TEXT("BoardKeys", "%1的导线会沿着别的导线或压住端点，不能再移动。")};
+static_assert(std::size(kStuckWords) == static_cast<std::size_t>(Stuck::in_the_way) + 1);
 
 // Moves one end (terminal text `terminal` at p, `out` the way out of the
 // symbol from it) by d, its wire following where the new wire's checks let it.
