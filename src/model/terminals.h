@@ -70,8 +70,9 @@ std::string other_terminal(std::string_view terminal);
 // switch never matches: pass name + "左" or name + "右".
 bool terminal_has_wire(const OneBased<WireRecord>& wires, std::string_view element);
 
-// True when wires end at both terminals of the two-ended element `name`
-// (its "∧" and its "∨"; the multimeter's: its two probes).
+// True when wires join both terminals of the two-ended element `name` (its
+// "∧" and its "∨"; the multimeter's: its two probes) to other ends: a wire
+// whose far end is free does not count.
 bool both_ends_wired(const OneBased<WireRecord>& wires, std::string_view name);
 
 }  // namespace amp
