@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -92,8 +91,6 @@ bool all_read(std::span<const LessonCheck> checks, Reads what) {
 bool any_read(std::span<const LessonCheck> checks, Reads what) {
   return std::ranges::any_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
 }
-
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The range of word 4 of a kind.
 std::optional<WordRange> state_range(Kind kind) { return word_range(kind, Word::w4); }
@@ -471,32 +468,10 @@ void take_experiment(GlobalState& to, const GlobalState& from) {
   to.multimeter_index = from.multimeter_index;
 }
 
-// What the check's meter reads, in order along its scale; nothing where it
-// shows no reading. The multimeter's resistance scale runs from infinity at
-// its left end to none at its right.
-std::optional<double> reading_in_order(const GlobalState& board, const LessonCheck& check) {
-  const ComponentRecord* meter = find_part(board, check.part);
-  if (meter == nullptr || meter->kind != Kind::Multimeter) return needle_value(board, check.part);
-  const DialReading dial = multimeter_dial_reading(*meter);
-  if (meter->in_circuit != 1 || dial.kind != check.dial || dial.kind == MultimeterKind::None)
-    return std::nullopt;
-  const double past = dial.kind == MultimeterKind::Resistance ? -kInfinity : kInfinity;
-  switch (dial.place) {
-    case DialPlace::PastLeft:
-    case DialPlace::PastFigures:  // beyond the highest figure, towards the left end
-      return -past;
-    case DialPlace::PastRight:
-      return past;
-    case DialPlace::OnScale:
-      break;
-  }
-  return dial.value;
-}
-
 Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   if (check_met(board, check)) return Side::Met;
   const std::optional<double> value =
-      check.kind == CheckKind::Reading ? reading_in_order(board, check) : std::nullopt;
+      check.kind == CheckKind::Reading ? reading_in_order(board, check.part, check.dial) : std::nullopt;
   if (!value) return Side::None;
   const std::optional<ReadingSpan> span = reading_span(board, check.part, check.dial);
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
