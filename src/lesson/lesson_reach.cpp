@@ -188,11 +188,6 @@ void drop_wires(OneBased<WireRecord>& wires, Drop drop) {
   wires = std::move(kept);
 }
 
-bool is_probe_wire(const WireRecord& w) {
-  return w.points.empty() && (w.end_a == kProbe1Terminal || w.end_a == kProbe2Terminal ||
-                              w.end_b == kProbe1Terminal || w.end_b == kProbe2Terminal);
-}
-
 ComponentRecord* part_named(GlobalState& board, std::string_view name) {
   const std::size_t at = position_named(board.experiment_components, name);
   return at != 0 ? &board.experiment_components.at(at) : nullptr;

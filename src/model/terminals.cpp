@@ -49,4 +49,8 @@ bool both_ends_wired(const OneBased<WireRecord>& wires, std::string_view name) {
   return up && down;
 }
 
+bool is_probe_wire(const WireRecord& wire) {
+  return wire.points.empty() && (is_probe_terminal(wire.end_a) || is_probe_terminal(wire.end_b));
+}
+
 }  // namespace amp
