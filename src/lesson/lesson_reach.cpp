@@ -311,6 +311,7 @@ struct OpenBoard {
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
   // The parts whose values the hand sets, each searched by its ends and halving.
   std::vector<std::string> valued;
+  ReachSearch search;  // following the circuit, or the plain search
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
@@ -323,7 +324,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
   const bool by_computing = any_read(checks, Reads::Computed);
   if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
-  OpenBoard open{state, {}, {}, {}};
+  OpenBoard open{state, {}, {}, {}, search};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
@@ -554,7 +555,10 @@ class SettingSearch {
       if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
       if (!burns() || point.empty()) {
         sides.emplace();
-        for (const LessonCheck& check : checks_) sides->push_back(check_side(board_, check));
+        // The plain search computes every range on a board of its own.
+        for (const LessonCheck& check : checks_)
+          sides->push_back(open_.search == ReachSearch::FollowingTheCircuit ? check_side(board_, check)
+                                                                             : side_as_shown(board_, check));
       }
     }
     sides_.emplace(point, sides);
