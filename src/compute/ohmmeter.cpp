@@ -22,20 +22,18 @@ constexpr std::array<OhmmeterRange, 5> kOhmmeterRanges{{
     {6, 1.5, 20.0},
 }};
 
-bool is_probe(const std::string& text) { return text == kProbe1Terminal || text == kProbe2Terminal; }
-
 // The wires that touch neither probe, in their order.
 OneBased<WireRecord> wires_off_probes(const OneBased<WireRecord>& wires) {
   OneBased<WireRecord> kept;
   for (const WireRecord& wire : wires)
-    if (!is_probe(wire.end_a) && !is_probe(wire.end_b)) kept.push_back(wire);
+    if (!is_probe_terminal(wire.end_a) && !is_probe_terminal(wire.end_b)) kept.push_back(wire);
   return kept;
 }
 
 // The first text of `net` that is not a probe, or nullptr.
 const std::string* first_non_probe(const Net& net) {
   for (const std::string& text : net)
-    if (!is_probe(text)) return &text;
+    if (!is_probe_terminal(text)) return &text;
   return nullptr;
 }
 

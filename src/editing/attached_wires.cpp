@@ -70,14 +70,6 @@ void lift(ComponentRecord& m, int probe) {
 
 }  // namespace
 
-bool is_probe_terminal(std::string_view terminal) {
-  return terminal == kProbe1Terminal || terminal == kProbe2Terminal;
-}
-
-bool is_probe_wire(const WireRecord& wire) {
-  return wire.points.empty() && (is_probe_terminal(wire.end_a) || is_probe_terminal(wire.end_b));
-}
-
 int hit_test_probe_rod(const GlobalState& state, std::size_t i, int x, int y) {
   const ComponentRecord& m = state.experiment_components.at(i);
   const double m5 = kRodHalfWidth;

@@ -19,10 +19,6 @@ enum AttachedList : std::size_t {
   kLoose = 2,       // both ends on the part, or one on it and the other free: moved rigidly
 };
 
-bool is_probe_terminal(std::string_view terminal);
-// A wire without points that ends at a probe terminal.
-bool is_probe_wire(const WireRecord& wire);
-
 // 1 or 2 when (x, y) lies on the rod of probe 1 or 2 of component i (the
 // multimeter), probe 1 first; 0 otherwise.
 int hit_test_probe_rod(const GlobalState& state, std::size_t i, int x, int y);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
@@ -92,8 +91,6 @@ bool all_read(std::span<const LessonCheck> checks, Reads what) {
 bool any_read(std::span<const LessonCheck> checks, Reads what) {
   return std::ranges::any_of(checks, [&](const LessonCheck& c) { return reads(c.kind) == what; });
 }
-
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The range of word 4 of a kind.
 std::optional<WordRange> state_range(Kind kind) { return word_range(kind, Word::w4); }
@@ -189,11 +186,6 @@ void drop_wires(OneBased<WireRecord>& wires, Drop drop) {
   for (WireRecord& w : wires)
     if (!drop(w)) kept.push_back(std::move(w));
   wires = std::move(kept);
-}
-
-bool is_probe_wire(const WireRecord& w) {
-  return w.points.empty() && (w.end_a == kProbe1Terminal || w.end_a == kProbe2Terminal ||
-                              w.end_b == kProbe1Terminal || w.end_b == kProbe2Terminal);
 }
 
 ComponentRecord* part_named(GlobalState& board, std::string_view name) {
@@ -319,6 +311,7 @@ struct OpenBoard {
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
   // The parts whose values the hand sets, each searched by its ends and halving.
   std::vector<std::string> valued;
+  ReachSearch search;  // following the circuit, or the plain search
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
@@ -331,7 +324,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
   const bool by_computing = any_read(checks, Reads::Computed);
   if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
-  OpenBoard open{state, {}, {}, {}};
+  OpenBoard open{state, {}, {}, {}, search};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
@@ -471,32 +464,10 @@ void take_experiment(GlobalState& to, const GlobalState& from) {
   to.multimeter_index = from.multimeter_index;
 }
 
-// What the check's meter reads, in order along its scale; nothing where it
-// shows no reading. The multimeter's resistance scale runs from infinity at
-// its left end to none at its right.
-std::optional<double> reading_in_order(const GlobalState& board, const LessonCheck& check) {
-  const ComponentRecord* meter = find_part(board, check.part);
-  if (meter == nullptr || meter->kind != Kind::Multimeter) return needle_value(board, check.part);
-  const DialReading dial = multimeter_dial_reading(*meter);
-  if (meter->in_circuit != 1 || dial.kind != check.dial || dial.kind == MultimeterKind::None)
-    return std::nullopt;
-  const double past = dial.kind == MultimeterKind::Resistance ? -kInfinity : kInfinity;
-  switch (dial.place) {
-    case DialPlace::PastLeft:
-    case DialPlace::PastFigures:  // beyond the highest figure, towards the left end
-      return -past;
-    case DialPlace::PastRight:
-      return past;
-    case DialPlace::OnScale:
-      break;
-  }
-  return dial.value;
-}
-
 Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   if (check_met(board, check)) return Side::Met;
   const std::optional<double> value =
-      check.kind == CheckKind::Reading ? reading_in_order(board, check) : std::nullopt;
+      check.kind == CheckKind::Reading ? reading_in_order(board, check.part, check.dial) : std::nullopt;
   if (!value) return Side::None;
   const std::optional<ReadingSpan> span = reading_span(board, check.part, check.dial);
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
@@ -584,7 +555,10 @@ class SettingSearch {
       if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
       if (!burns() || point.empty()) {
         sides.emplace();
-        for (const LessonCheck& check : checks_) sides->push_back(check_side(board_, check));
+        // The plain search computes every range on a board of its own.
+        for (const LessonCheck& check : checks_)
+          sides->push_back(open_.search == ReachSearch::FollowingTheCircuit ? check_side(board_, check)
+                                                                             : side_as_shown(board_, check));
       }
     }
     sides_.emplace(point, sides);

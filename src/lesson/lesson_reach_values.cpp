@@ -11,12 +11,27 @@ namespace {
 // the first four as a Side.
 enum class Box { None, Below, Met, Above, Gap, Unknown };
 
+// The box of one value: where its check stands.
+constexpr Box box_of(Side side) {
+  switch (side) {
+    case Side::None:
+      return Box::None;
+    case Side::Below:
+      return Box::Below;
+    case Side::Met:
+      return Box::Met;
+    case Side::Above:
+      return Box::Above;
+  }
+  return Box::Unknown;
+}
+
 // The box of the values from `level` on, those before it at `point`.
 Box box_side(const std::vector<int>& tops, const SidesAt& sides_at, std::vector<int>& point,
              std::size_t level) {
   if (level == point.size()) {
     const std::optional<std::vector<Side>> sides = sides_at(point);
-    return sides ? static_cast<Box>(sides->front()) : Box::Unknown;
+    return sides ? box_of(sides->front()) : Box::Unknown;
   }
   const auto inner = [&](int step) {
     point[level] = step;

@@ -86,9 +86,7 @@ std::optional<std::string> range_note(const GlobalState& state, const LessonLock
   // Its range is that of the post a drawn wire holds (a probe lifts off at will).
   const std::string post = meter->name + std::string(kMarkUp);
   const bool wired = std::ranges::any_of(state.experiment_wires, [&](const WireRecord& w) {
-    const bool probe = w.end_a == kProbe1Terminal || w.end_a == kProbe2Terminal ||
-                       w.end_b == kProbe1Terminal || w.end_b == kProbe2Terminal;
-    return !probe && (w.end_a == post || w.end_b == post);
+    return !is_probe_terminal(w.end_a) && !is_probe_terminal(w.end_b) && (w.end_a == post || w.end_b == post);
   });
   const std::optional<double> top = full_scale(state, check.part);
   if (!wired || !top || !approx_gt(check.high, *top)) return std::nullopt;

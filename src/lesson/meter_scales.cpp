@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "lesson/lesson_checks.h"
 #include "model/meter_kinds.h"
@@ -48,14 +49,22 @@ bool reads_its_words(const GlobalState& state, const ComponentRecord& meter) {
   return meter.in_circuit == 1 || both_ends_wired(state.experiment_wires, meter.name);
 }
 
+// Where the multimeter's needle stands on a range measuring `dial`, on its
+// scale or past an end; nothing where it shows no reading of that kind.
+std::optional<DialReading> dial_shown(const GlobalState& state, const ComponentRecord& multimeter,
+                                      MultimeterKind dial) {
+  if (!reads_its_words(state, multimeter) || dial == MultimeterKind::None) return std::nullopt;
+  const DialReading reading = multimeter_dial_reading(multimeter);
+  if (reading.kind != dial) return std::nullopt;
+  return reading;
+}
+
 // The multimeter's reading on a range measuring `dial`, as its needle shows it.
 std::optional<double> dial_reading(const GlobalState& state, const ComponentRecord& multimeter,
                                    MultimeterKind dial) {
-  if (!reads_its_words(state, multimeter) || dial == MultimeterKind::None) return std::nullopt;
-  const DialReading reading = multimeter_dial_reading(multimeter);
-  if (reading.kind != dial || reading.place != DialPlace::OnScale || !std::isfinite(reading.value))
-    return std::nullopt;
-  return reading.value;
+  const std::optional<DialReading> reading = dial_shown(state, multimeter, dial);
+  if (!reading || reading->place != DialPlace::OnScale || !std::isfinite(reading->value)) return std::nullopt;
+  return reading->value;
 }
 
 }  // namespace
@@ -81,6 +90,25 @@ std::optional<double> shown_reading(const GlobalState& state, std::string_view n
   if (approx_gt(*value, range)) return std::nullopt;
   if (approx_lt(*value, scale.centre_zero ? -range : 0.0)) return std::nullopt;
   return value;
+}
+
+std::optional<double> reading_in_order(const GlobalState& state, std::string_view name, MultimeterKind dial) {
+  const ComponentRecord* meter = find_part(state, name);
+  if (meter == nullptr || meter->kind != Kind::Multimeter) return needle_value(state, name);
+  const std::optional<DialReading> reading = dial_shown(state, *meter, dial);
+  if (!reading) return std::nullopt;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const double past = reading->kind == MultimeterKind::Resistance ? -kInfinity : kInfinity;
+  switch (reading->place) {
+    case DialPlace::PastLeft:
+    case DialPlace::PastFigures:  // beyond the highest figure, towards the left end
+      return -past;
+    case DialPlace::PastRight:
+      return past;
+    case DialPlace::OnScale:
+      break;
+  }
+  return reading->value;
 }
 
 std::optional<double> full_scale(const GlobalState& state, std::string_view name) {

@@ -33,6 +33,15 @@ std::optional<double> needle_value(const GlobalState& state, std::string_view na
 // figures; infinite ohms never count.
 std::optional<double> shown_reading(const GlobalState& state, std::string_view name, MultimeterKind dial);
 
+// Where the meter named `name` stands along its scale as last computed, for
+// telling on which side of a task's range it reads: what its needle follows
+// (needle_value()), or for the multimeter, on a range measuring `dial`, its
+// reading with a needle past either end of the scale as an infinity on that
+// side (the resistance scale runs from infinity at its left end to none at
+// its right). Nothing for a part that is no meter, a meter with a loose end,
+// and the multimeter on a range measuring another kind.
+std::optional<double> reading_in_order(const GlobalState& state, std::string_view name, MultimeterKind dial);
+
 // The top of the scale the meter named `name` reads on now, in amperes or
 // volts (a two-range meter's: that of the post it is wired at); nothing for a
 // part that is no needle meter.

@@ -51,13 +51,12 @@ void join_parts(const WiredEnds& ends, NetForest& wired, NetForest& forest, Join
   }
 }
 
-bool is_probe(std::string_view end) { return end == kProbe1Terminal || end == kProbe2Terminal; }
-
 // The wires' ends numbered and joined into their nets, the wires of the
 // probes too unless `probes` is false.
 void wire_ends(const GlobalState& board, WiredEnds& ends, NetForest& wired, bool probes = true) {
   for (const WireRecord& w : board.experiment_wires)
-    if (!w.end_a.empty() && !w.end_b.empty() && (probes || (!is_probe(w.end_a) && !is_probe(w.end_b))))
+    if (!w.end_a.empty() && !w.end_b.empty() &&
+        (probes || (!is_probe_terminal(w.end_a) && !is_probe_terminal(w.end_b))))
       wired.join(end_number(board, ends, wired, w.end_a), end_number(board, ends, wired, w.end_b));
 }
 
@@ -103,11 +102,8 @@ std::vector<std::vector<std::size_t>> parts_in_rows(
   wire_ends(board, ends, wired);
   // Each net's ends, by the net's root; a probe's end belongs to no part here.
   std::map<int, std::vector<std::size_t>> net_parts;
-  for (std::size_t e = 0; e < ends.part.size(); ++e) {
-    const std::size_t part = ends.part[e];
-    const bool probe = part != 0 && parts.at(part).kind == Kind::Multimeter;
-    net_parts[wired.root(static_cast<int>(e))].push_back(probe ? 0 : part);
-  }
+  for (const auto& [end, e] : ends.number)
+    net_parts[wired.root(e)].push_back(is_probe_terminal(end) ? 0 : ends.part[static_cast<std::size_t>(e)]);
   NetForest rows;
   rows.reset(parts.size() + 1);
   for (const auto& [net, on] : net_parts)

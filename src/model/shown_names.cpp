@@ -15,6 +15,17 @@ std::string_view given_serial(std::string_view name, Kind kind) {
                                                                                   : std::string_view();
 }
 
+// Whether the part's label is none or its name: the name stands for it.
+bool label_is_name(const ComponentRecord& part) { return part.label.empty() || part.label == part.name; }
+
+// What makes the text the user knows a part by: its kind's fixed label, its
+// name (as shown), or the label as typed.
+enum class TitleFrom { FixedLabel, Name, Label };
+TitleFrom title_from(const ComponentRecord& part) {
+  if (part.kind == Kind::PowerSource && part.label == kPowerSourceLabel) return TitleFrom::FixedLabel;
+  return label_is_name(part) ? TitleFrom::Name : TitleFrom::Label;
+}
+
 }  // namespace
 
 std::string shown_part_name(std::string_view name, Kind kind) {
@@ -25,25 +36,36 @@ std::string shown_part_name(std::string_view name, Kind kind) {
 }
 
 std::string shown_part_label(const ComponentRecord& part) {
-  if (part.label == kPowerSourceLabel && part.kind == Kind::PowerSource)
-    return ui_text("Kind", kPowerSourceLabel);
-  if (part.label == part.name) return shown_part_name(part.name, part.kind);
-  return part.label;
+  return part.label.empty() ? std::string() : shown_part_title(part);
 }
 
 std::string shown_part_title(const ComponentRecord& part) {
-  return part.label.empty() ? shown_part_name(part.name, part.kind) : shown_part_label(part);
+  switch (title_from(part)) {
+    case TitleFrom::FixedLabel:
+      return ui_text("Kind", kPowerSourceLabel);
+    case TitleFrom::Name:
+      return shown_part_name(part.name, part.kind);
+    case TitleFrom::Label:
+      break;
+  }
+  return part.label;
 }
 
 bool title_names_kind(const ComponentRecord& part) {
-  if (part.kind == Kind::PowerSource && part.label == kPowerSourceLabel) return true;
-  const bool by_name = part.label.empty() || part.label == part.name;
-  return by_name && !given_serial(part.name, part.kind).empty();
+  switch (title_from(part)) {
+    case TitleFrom::FixedLabel:
+      return true;
+    case TitleFrom::Name:
+      return !given_serial(part.name, part.kind).empty();
+    case TitleFrom::Label:
+      break;
+  }
+  return false;
 }
 
 std::string shown_label_and_name(const ComponentRecord& part) {
   const std::string name = shown_part_name(part.name, part.kind);
-  if (part.label.empty() || part.label == part.name) return name;
+  if (label_is_name(part)) return name;
   //: A part's label and, in brackets, its name.
   return with_args(ui_text("Kind", "%1（%2）"), {shown_part_label(part), name});
 }

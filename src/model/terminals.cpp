@@ -36,12 +36,21 @@ bool terminal_has_wire(const OneBased<WireRecord>& wires, std::string_view eleme
 
 bool both_ends_wired(const OneBased<WireRecord>& wires, std::string_view name) {
   bool up = false, down = false;
-  for (const WireRecord& wire : wires)
-    for (const std::string& end : {wire.end_a, wire.end_b}) {
-      up = up || is_terminal_of(end, name, kMarkUp);
-      down = down || is_terminal_of(end, name, kMarkDown);
-    }
+  // A wire whose far end is free joins the terminal to nothing.
+  const auto note = [&](std::string_view end, std::string_view far) {
+    if (far.empty()) return;
+    up = up || is_terminal_of(end, name, kMarkUp);
+    down = down || is_terminal_of(end, name, kMarkDown);
+  };
+  for (const WireRecord& wire : wires) {
+    note(wire.end_a, wire.end_b);
+    note(wire.end_b, wire.end_a);
+  }
   return up && down;
+}
+
+bool is_probe_wire(const WireRecord& wire) {
+  return wire.points.empty() && (is_probe_terminal(wire.end_a) || is_probe_terminal(wire.end_b));
 }
 
 }  // namespace amp

@@ -49,6 +49,10 @@ inline constexpr std::string_view kProbe1Terminal = "多用表1∧";
 inline constexpr std::string_view kProbe2Terminal = "多用表1∨";
 static_assert(is_terminal_of(kProbe1Terminal, kMultimeterName, kMarkUp));
 static_assert(is_terminal_of(kProbe2Terminal, kMultimeterName, kMarkDown));
+// True for the terminal of either probe.
+constexpr bool is_probe_terminal(std::string_view terminal) {
+  return terminal == kProbe1Terminal || terminal == kProbe2Terminal;
+}
 
 // The terminal text without its last character: the element's name
 // ("电阻2∨" -> "电阻2", "变阻器1左∧" -> "变阻器1左"). A text of one character
@@ -70,8 +74,13 @@ std::string other_terminal(std::string_view terminal);
 // switch never matches: pass name + "左" or name + "右".
 bool terminal_has_wire(const OneBased<WireRecord>& wires, std::string_view element);
 
-// True when wires end at both terminals of the two-ended element `name`
-// (its "∧" and its "∨"; the multimeter's: its two probes).
+// True when wires join both terminals of the two-ended element `name` (its
+// "∧" and its "∨"; the multimeter's: its two probes) to other ends: a wire
+// whose far end is free does not count.
 bool both_ends_wired(const OneBased<WireRecord>& wires, std::string_view name);
+
+// A probe wire: one without points that ends at a probe, through which the
+// probe touches what it is put down on.
+bool is_probe_wire(const WireRecord& wire);
 
 }  // namespace amp

@@ -284,6 +284,15 @@ INSTANTIATE_TEST_SUITE_P(
                     return e;
                   },
                   reading("理想电压表1", -1.0, 1.0), false},
+        CheckCase{"reading_of_a_meter_on_two_loose_wires",
+                  [] {
+                    Experiment e = meters();
+                    e.add("流表双");
+                    e.wire("理想电流表2∧", "");
+                    e.wire("", "理想电流表2∨");
+                    return e;
+                  },
+                  reading("理想电流表2", 0.0, 0.1), false},
         CheckCase{"one_lamp", [] { return lamp_and_switch(true); }, at_least("电灯", 1), true},
         CheckCase{"two_lamps", [] { return lamp_and_switch(true); }, at_least("电灯", 2), false},
         CheckCase{"two_meters_by_the_old_key", meters, at_least("双流表", 1), true},
