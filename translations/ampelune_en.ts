@@ -2849,6 +2849,18 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Pupils cannot complete these tasks at the same time: %1</translation>
     </message>
     <message>
+        <source>未能检查：%1</source>
+        <translation>Not checked: %1</translation>
+    </message>
+    <message>
+        <source>“%1”（%2）</source>
+        <translation>“%1” (%2)</translation>
+    </message>
+    <message>
+        <source>可试的设置太多</source>
+        <translation>too many settings to try</translation>
+    </message>
+    <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>

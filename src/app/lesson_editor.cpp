@@ -418,8 +418,9 @@ void LessonEditor::show_tasks(int selected) {
 }
 
 void LessonEditor::show_tasks_out_of_reach() {
-  show_message(out_of_reach_,
-               qstr(joined_texts(lesson_reach_warnings(state_, locks(), lesson_.tasks), "\n")));
+  ReachWarnings reach = lesson_reach_warnings(state_, locks(), lesson_.tasks);
+  if (!reach.undecided.empty()) reach.warnings.push_back(std::move(reach.undecided));
+  show_message(out_of_reach_, qstr(joined_texts(reach.warnings, "\n")));
 }
 
 bool LessonEditor::event(QEvent* event) {

@@ -68,9 +68,20 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
 // done), narrowed to a set each of whose tasks the others can be met
 // without; none where they can all be met together or that cannot be
 // tried out.
+// Why the search could not tell whether a task is within reach.
+enum class ReachUndecided { TooManyBoards };
+struct UndecidedTask {
+  std::string task;
+  ReachUndecided why;
+  bool operator==(const UndecidedTask&) const = default;
+};
+// Tasks the search could not decide are listed in `undecided` (and neither
+// out of reach nor never together), so that a teacher can tell "checked,
+// within reach" from "not checked".
 struct TasksReach {
   std::vector<std::string> out_of_reach;
   std::vector<std::string> never_together;
+  std::vector<UndecidedTask> undecided;
 };
 // How the search goes: following the circuit, or trying every setting of a
 // row of switches, a slider and the multimeter's selector, the plain search

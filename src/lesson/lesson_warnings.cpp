@@ -45,13 +45,34 @@ std::string tasks_never_together_text(const std::vector<std::string>& task_texts
   return with_args(ui_text("Lesson", "学生无法同时完成这些任务：%1"), {quoted_tasks(task_texts)});
 }
 
-std::vector<std::string> lesson_reach_warnings(const GlobalState& state, const LessonLocks& locks,
-                                               const std::vector<LessonTask>& tasks) {
-  std::vector<std::string> warnings;
+namespace {
+
+// Why a task was left unchecked, in the teacher's words, by reason.
+std::string undecided_why_text(ReachUndecided why) {
+  switch (why) {
+    case ReachUndecided::TooManyBoards:
+      return ui_text("Lesson", "可试的设置太多");
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string tasks_undecided_text(const std::vector<UndecidedTask>& tasks) {
+  std::vector<std::string> named;
+  for (const UndecidedTask& task : tasks)
+    named.push_back(with_args(ui_text("Lesson", "“%1”（%2）"), {task.task, undecided_why_text(task.why)}));
+  return with_args(ui_text("Lesson", "未能检查：%1"), {joined_texts(named, ui_text("Lesson", "、"))});
+}
+
+ReachWarnings lesson_reach_warnings(const GlobalState& state, const LessonLocks& locks,
+                                    const std::vector<LessonTask>& tasks) {
+  ReachWarnings said;
   const TasksReach reach = tasks_reach(state, locks, tasks);
-  if (!reach.out_of_reach.empty()) warnings.push_back(tasks_out_of_reach_text(reach.out_of_reach));
-  if (!reach.never_together.empty()) warnings.push_back(tasks_never_together_text(reach.never_together));
-  return warnings;
+  if (!reach.out_of_reach.empty()) said.warnings.push_back(tasks_out_of_reach_text(reach.out_of_reach));
+  if (!reach.never_together.empty()) said.warnings.push_back(tasks_never_together_text(reach.never_together));
+  if (!reach.undecided.empty()) said.undecided = tasks_undecided_text(reach.undecided);
+  return said;
 }
 
 std::vector<std::string> lesson_save_warnings(const GlobalState& state, const LessonLocks& locks,
@@ -62,8 +83,9 @@ std::vector<std::string> lesson_save_warnings(const GlobalState& state, const Le
     warnings.push_back(ui_text("Lesson", "实验现在就已完成全部任务，学生无事可做。"));
   if (const std::vector<std::string> missing = tasks_missing_parts(state, tasks); !missing.empty())
     warnings.push_back(missing_parts_text(missing));
-  for (std::string& warning : lesson_reach_warnings(state, locks, tasks))
-    warnings.push_back(std::move(warning));
+  ReachWarnings reach = lesson_reach_warnings(state, locks, tasks);
+  for (std::string& warning : reach.warnings) warnings.push_back(std::move(warning));
+  if (!reach.undecided.empty()) warnings.push_back(std::move(reach.undecided));
   return warnings;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lesson/lesson.h"
+#include "lesson/lesson_reach.h"
 #include "model/global_state.h"
 
 namespace amp {
@@ -30,14 +31,22 @@ std::string tasks_out_of_reach_text(const std::vector<std::string>& task_texts);
 // The sentence naming tasks the pupil can never have done all at once.
 std::string tasks_never_together_text(const std::vector<std::string>& task_texts);
 
-// What the editor warns of while the teacher works: tasks the locks put out
-// of the pupil's reach, and tasks never met all at once (lesson_reach.h).
-std::vector<std::string> lesson_reach_warnings(const GlobalState& state, const LessonLocks& locks,
-                                               const std::vector<LessonTask>& tasks);
+// The sentence naming the tasks the reach could not decide, each with why.
+std::string tasks_undecided_text(const std::vector<UndecidedTask>& tasks);
+
+// What the editor says while the teacher works: warnings of tasks the locks
+// put out of the pupil's reach and of tasks never met all at once, and, on a
+// line of its own, the tasks that could not be checked (empty when none).
+struct ReachWarnings {
+  std::vector<std::string> warnings;
+  std::string undecided;
+};
+ReachWarnings lesson_reach_warnings(const GlobalState& state, const LessonLocks& locks,
+                                    const std::vector<LessonTask>& tasks);
 
 // What to warn of before the lesson is saved over the experiment as it is:
 // tasks all met before the pupil starts, parts no longer on the board, and
-// the reach's warnings above. Empty when nothing is amiss.
+// the reach's warnings and undecided tasks above. Empty when nothing is amiss.
 std::vector<std::string> lesson_save_warnings(const GlobalState& state, const LessonLocks& locks,
                                               const std::vector<LessonTask>& tasks);
 
