@@ -8,7 +8,8 @@
 // ladder with a double-throw switch on every third rung, wired at two nodes
 // or at three. Last, the picture file of a big diagram (the 1001 parts of
 // the 999-lamp ladder on a rheostat) in each format, with the process's peak
-// memory: the bitmaps are refused over their budget, the vectors drawn whole.
+// memory: the bitmaps are refused over their budget, the vectors drawn whole;
+// likewise the diagrams of resistor ladders of 1001, 2001 and 5001 parts.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,6 +23,8 @@
 #include "diagram/diagram_builder.h"
 #include "diagram/render/diagram_symbols.h"
 #include "diagram/render/node_renderer.h"
+#include "generated_experiments.h"
+#include "grid_layout.h"
 #include "model/part_identity.h"
 #include "platform/image_canvas.h"
 #include "support/fake_services.h"
@@ -283,12 +286,12 @@ BENCHMARK(BM_BuildSizedDiagram<switch_ladder<true>>)->Apply(sized<11, 33, 99, 33
 BENCHMARK(BM_BuildSizedDiagram<resistor_bridges>)->Apply(sized<30, 300, 3000>);
 BENCHMARK(BM_BuildSizedDiagram<rail_ladder>)->Apply(sized<10, 100, 1000>);
 
-// The picture file of the big diagram in the format of `name`, the diagram
-// built and planned once beforehand, as the diagram window has it. Run one
-// format to a process (--benchmark_filter) for its own peak memory.
-void BM_BigDiagramPictureFile(benchmark::State& bench, const char* name) {
+// The picture file of a big circuit's diagram in the format of `name`, the
+// diagram built and planned once beforehand, as the diagram window has it.
+// Run one format to a process (--benchmark_filter) for its own peak memory.
+void picture_file(benchmark::State& bench, GlobalState circuit, const char* name) {
   AppState state;
-  static_cast<GlobalState&>(state) = ladder_on_rheostat(999);
+  static_cast<GlobalState&>(state) = std::move(circuit);
   state.diagram_symbol_pictures = paint_diagram_symbols();
   test_support::FakeServices services;
   const std::optional<CanvasDrawing> drawing = simplified_diagram_drawing(state, services, Board::Experiment);
@@ -310,9 +313,30 @@ void BM_BigDiagramPictureFile(benchmark::State& bench, const char* name) {
   bench.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
   bench.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
 }
+
+// The 999-lamp ladder on a rheostat.
+void BM_BigDiagramPictureFile(benchmark::State& bench, const char* name) {
+  picture_file(bench, ladder_on_rheostat(999), name);
+}
 BENCHMARK_CAPTURE(BM_BigDiagramPictureFile, png, "big.png")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_BigDiagramPictureFile, svg, "big.svg")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_BigDiagramPictureFile, pdf, "big.pdf")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The resistor ladders of the 1000-part boards (a source and n - 1
+// resistors, laid on the grid as the pupil's boards are), n given.
+void BM_LadderPictureFile(benchmark::State& bench, const char* name) {
+  const int parts = static_cast<int>(bench.range(0));
+  picture_file(
+      bench,
+      amp::bench::laid_on_grid(amp::bench::ladder_experiment(parts - 1), amp::bench::GridOrder::AlongWires),
+      name);
+}
+void ladder_sizes(benchmark::internal::Benchmark* bench) {
+  bench->Arg(1001)->Arg(2001)->Arg(5001)->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+BENCHMARK_CAPTURE(BM_LadderPictureFile, png, "ladder.png")->Apply(ladder_sizes);
+BENCHMARK_CAPTURE(BM_LadderPictureFile, svg, "ladder.svg")->Apply(ladder_sizes);
+BENCHMARK_CAPTURE(BM_LadderPictureFile, pdf, "ladder.pdf")->Apply(ladder_sizes);
 
 }  // namespace
 }  // namespace amp

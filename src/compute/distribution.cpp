@@ -1,6 +1,7 @@
 #include "compute/distribution.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "compute/bridge_formula.h"
@@ -172,54 +173,85 @@ std::size_t DistributionWalks::add_real(const ElementRef& element, Listed listed
 std::size_t DistributionWalks::add(const ComponentTable& components, const PseudoRegistry& registry,
                                    const ElementRef& element, Listed listed, std::string_view result_name,
                                    std::size_t near, std::size_t far, bool read) {
-  if (element.record == 0)
-    return add_real(element, listed, result_name, near, far, read, components.catalog().serial());
-  const auto own_slot = [&] { return read ? slot(resistance_source(element)) : kNoSlot; };
-  if (listed == Listed::Unlisted) return own_slot();
-  const PseudoComponentRecord& record = registry.at(element.record);
-  const std::size_t count = record.members.size();
-  const Group group = group_of(record);
-  if (group == Group::None) return own_slot();
-  const std::size_t up = listed == Listed::ByDown ? far : near;
-  const std::size_t down = listed == Listed::ByDown ? near : far;
-  const bool series = group == Group::Series;
-  const bool bridge = group == Group::Bridge;
-  // A series group reads its own resistance for its current, where the
-  // record holds it; the slot is for its group.
-  const std::size_t at = own_slot();
-  std::size_t own_resistance = 0;
-  if (series) {
-    reach_.take(resistance_source(element));
-    own_resistance = element.record - 1;
-  }
-  // Each member's near and far ends: a parallel group's own ends, the
-  // potentials a series group makes one after another, or two of the
-  // bridge's four nodes.
-  std::size_t out = 0;
-  std::size_t first_member = 0;
-  if (series || bridge) {
-    out = potential_.size();
-    potential_.resize(out + (series ? count + 1 : 2));
-    first_member = member_slots_.size();
-    member_slots_.resize(first_member + count);
-    steps_.push_back(
-        {series ? StepKind::Series : StepKind::Bridge, up, down, own_resistance, first_member, count, out});
-  }
-  const std::array<std::size_t, 4> bridge_nodes{up, out, down, out + 1};
   const std::uint64_t catalog = components.catalog().serial();
+  // The groups whose members are being added, the innermost last: a stack
+  // as deep as the records nest, in place of a call for each level.
+  struct OpenGroup {
+    const PseudoComponentRecord* record;
+    std::size_t at;  // the group's own slot
+    std::size_t up, down, out, first_member;
+    std::size_t next;  // the member to add next
+    bool series, bridge;
+  };
+  std::vector<OpenGroup> open;
+  // Gives an element's slot, or opens its group, whose slot comes when its
+  // last member has been added.
+  const auto start = [&](const ElementRef& reached, Listed how, std::string_view name, std::size_t near_end,
+                         std::size_t far_end, bool read_own) -> std::optional<std::size_t> {
+    if (reached.record == 0) return add_real(reached, how, name, near_end, far_end, read_own, catalog);
+    const auto own_slot = [&] { return read_own ? slot(resistance_source(reached)) : kNoSlot; };
+    if (how == Listed::Unlisted) return own_slot();
+    const PseudoComponentRecord& record = registry.at(reached.record);
+    const std::size_t count = record.members.size();
+    const Group group = group_of(record);
+    if (group == Group::None) return own_slot();
+    const std::size_t up = how == Listed::ByDown ? far_end : near_end;
+    const std::size_t down = how == Listed::ByDown ? near_end : far_end;
+    const bool series = group == Group::Series;
+    const bool bridge = group == Group::Bridge;
+    // A series group reads its own resistance for its current, where the
+    // record holds it; the slot is for its group.
+    const std::size_t at = own_slot();
+    std::size_t own_resistance = 0;
+    if (series) {
+      reach_.take(resistance_source(reached));
+      own_resistance = reached.record - 1;
+    }
+    // Each member's near and far ends: a parallel group's own ends, the
+    // potentials a series group makes one after another, or two of the
+    // bridge's four nodes.
+    std::size_t out = 0;
+    std::size_t first_member = 0;
+    if (series || bridge) {
+      out = potential_.size();
+      potential_.resize(out + (series ? count + 1 : 2));
+      first_member = member_slots_.size();
+      member_slots_.resize(first_member + count);
+      steps_.push_back(
+          {series ? StepKind::Series : StepKind::Bridge, up, down, own_resistance, first_member, count, out});
+    }
+    open.push_back({&record, at, up, down, out, first_member, 1, series, bridge});
+    return std::nullopt;
+  };
+  // A member's slot, kept by its group when the group makes potentials.
+  const auto keep_slot = [&](const OpenGroup& group, std::size_t member, std::size_t member_slot) {
+    if (group.series || group.bridge) member_slots_[group.first_member + member - 1] = member_slot;
+  };
+  if (const std::optional<std::size_t> at = start(element, listed, result_name, near, far, read)) return *at;
   ElementRef looked_up;
   // Both end marks are one character of the same size: a listed member's
   // result takes its text without it.
   static_assert(kMarkUp.size() == kMarkDown.size());
-  for (std::size_t j = 1; j <= count; ++j) {
+  while (true) {
+    OpenGroup& group = open.back();
+    const PseudoComponentRecord& record = *group.record;
+    if (group.next > record.members.size()) {
+      const std::size_t at = group.at;
+      open.pop_back();
+      if (open.empty()) return at;
+      keep_slot(open.back(), open.back().next - 1, at);
+      continue;
+    }
+    const std::size_t j = group.next++;
     const std::string_view terminal = record.members.vector()[j - 1];
     const Listed member_listed = listed_by(terminal);
-    std::size_t member_near = up;
-    std::size_t member_far = down;
-    if (series) {
-      member_near = out + j - 1;
-      member_far = out + j;
-    } else if (bridge) {
+    std::size_t member_near = group.up;
+    std::size_t member_far = group.down;
+    if (group.series) {
+      member_near = group.out + j - 1;
+      member_far = group.out + j;
+    } else if (group.bridge) {
+      const std::array<std::size_t, 4> bridge_nodes{group.up, group.out, group.down, group.out + 1};
       member_near = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].from)];
       member_far = bridge_nodes[static_cast<std::size_t>(kBridgeMemberNodes[j - 1].to)];
     }
@@ -227,14 +259,11 @@ std::size_t DistributionWalks::add(const ComponentTable& components, const Pseud
                                              ? std::string_view()
                                              : terminal.substr(0, terminal.size() - kMarkUp.size());
     const ElementRef& member = member_element(components, registry, record, j, looked_up);
-    const std::size_t member_slot =
-        member.record == 0
-            ? add_real(member, member_listed, member_name, member_near, member_far, series || bridge, catalog)
-            : add(components, registry, member, member_listed, member_name, member_near, member_far,
-                  series || bridge);
-    if (series || bridge) member_slots_[first_member + j - 1] = member_slot;
+    const OpenGroup holder = group;  // start() may open a group of its own
+    if (const std::optional<std::size_t> member_slot = start(member, member_listed, member_name, member_near,
+                                                             member_far, holder.series || holder.bridge))
+      keep_slot(holder, j, *member_slot);
   }
-  return at;
 }
 
 void DistributionWalks::run(const Step& step, const double* resistance, double* potential,

@@ -1,6 +1,8 @@
 #include "diagram/free_circuits.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "diagram/diagram_nets.h"
@@ -125,29 +127,27 @@ const PseudoComponentRecord* record_named(const std::string& name, const PseudoR
   return nullptr;
 }
 
-// `depth` bounds the descent by the registry's size, so a registry whose
-// entries name each other in a circle cannot recurse without end.
-std::string resolve(std::string_view terminal, const PseudoRegistry& registry, std::size_t depth) {
-  if (!terminal.starts_with(kPseudoComponentPrefix)) return std::string(terminal);
-  if (depth == 0) return {};
+// The terminal that `terminal`, an end of a pseudo-component, leads to one
+// record down; nothing when no rule follows it.
+std::optional<std::string> one_record_down(const std::string& terminal, const PseudoRegistry& registry) {
   const PseudoComponentRecord* entry = record_named(component_of_terminal(terminal), registry);
-  if (!entry) return {};
+  if (!entry) return std::nullopt;
   const std::string end = last_char(terminal);
   const std::string side = entry->sides.empty() ? "" : entry->sides.at(1);
   for (const TraceRule& rule : kRules) {
     if (rule.end != end || !serves(rule.codes, entry->operator_code)) continue;
     const std::size_t member = rule.member == kLast ? entry->members.size() : rule.member;
-    if (!entry->members.contains_index(static_cast<long long>(member))) return {};
+    if (!entry->members.contains_index(static_cast<long long>(member))) return std::nullopt;
     Take take = rule.left;
     if (rule.sided) {
       if (side == "右")
         take = rule.right;
       else if (side != "左")
-        return {};
+        return std::nullopt;
     }
-    return resolve(apply(take, entry->members.at(member)), registry, depth - 1);
+    return apply(take, entry->members.at(member));
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -157,7 +157,15 @@ void reverse_list(const OneBased<FreeCircuit>& in, OneBased<FreeCircuit>& out) {
 }
 
 std::string resolve_pseudo_terminal(std::string_view terminal, const PseudoRegistry& registry) {
-  return resolve(terminal, registry, registry.size());
+  std::string at(terminal);
+  // Down one record a step, at most as many steps as there are records, so
+  // that a registry whose entries name each other in a circle ends.
+  for (std::size_t steps = 0; at.starts_with(kPseudoComponentPrefix); ++steps) {
+    std::optional<std::string> down;
+    if (steps == registry.size() || !(down = one_record_down(at, registry))) return {};
+    at = std::move(*down);
+  }
+  return at;
 }
 
 void resolve_free_circuits(const OneBased<FreeCircuit>& free_list, const NetList& prepared,

@@ -1,34 +1,19 @@
 #include "platform/drawn_extent.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/image_canvas.h"
-#include "platform/painter_rules.h"
 #include "platform/shifted_canvas.h"
 
 namespace amp {
 
 namespace {
 
-// Fills the canvas outside `kept` with the colour: what a drawing draws
-// beyond its own size stays hidden, as it does where it is shown.
-void cover_outside(Canvas& canvas, const QRect& kept, int colour) {
-  const QRect all(0, 0, canvas.width(), canvas.height());
-  const QRect strips[] = {QRect(QPoint(0, 0), QPoint(all.right(), kept.top() - 1)),
-                          QRect(QPoint(0, kept.bottom() + 1), all.bottomRight()),
-                          QRect(QPoint(0, 0), QPoint(kept.left() - 1, all.bottom())),
-                          QRect(QPoint(kept.right() + 1, 0), all.bottomRight())};
-  canvas.set_pen_type(kPenInsideFrame);
-  canvas.set_pen_width(0);
-  canvas.set_brush(colour);
-  for (const QRect& strip : strips) {
-    const QRect part = strip & all;
-    if (part.isEmpty()) continue;
-    const int corners[] = {part.left(),      part.top(),        part.right() + 1, part.top(),
-                           part.right() + 1, part.bottom() + 1, part.left(),      part.bottom() + 1};
-    canvas.polygon(corners, 4);
-  }
-}
+// The most pixels painted at once to look for what is drawn, and in all; a
+// box larger than that is taken as the canvas reports it.
+constexpr long long kBandPixels = 4096LL * 4096;
+constexpr long long kMostPixelsLookedAt = 4 * kBandPixels;
 
 // drawn_bounds of what the drawing draws within `limit`.
 QRect drawn_within(const std::function<void(Canvas&)>& draw, int background, const QRect& limit) {
@@ -38,13 +23,21 @@ QRect drawn_within(const std::function<void(Canvas&)>& draw, int background, con
   draw(calls);
   const QRect searched = calls.drawn_box() & limit;
   if (searched.isEmpty()) return {};
-  constexpr long long kMostPixelsLookedAt = 4096LL * 4096;
-  if (static_cast<long long>(searched.width()) * searched.height() > kMostPixelsLookedAt) return searched;
-  ImageCanvas probe(searched.width(), searched.height(), background);
-  ShiftedCanvas shifted(probe, -searched.left(), -searched.top());
-  draw(shifted);
-  const QRect found = drawn_bounds(probe.image(), background);
-  return found.isEmpty() ? QRect() : found.translated(searched.topLeft());
+  if (searched.width() > kBandPixels ||
+      static_cast<long long>(searched.width()) * searched.height() > kMostPixelsLookedAt)
+    return searched;
+  // Looked at in bands across the box, each of at most kBandPixels.
+  const int band_height = static_cast<int>(std::max(1LL, kBandPixels / searched.width()));
+  QRect found;
+  for (int top = searched.top(); top <= searched.bottom(); top += band_height) {
+    const QRect band(searched.left(), top, searched.width(), std::min(band_height, searched.bottom() - top + 1));
+    ImageCanvas probe(band.width(), band.height(), background);
+    ShiftedCanvas shifted(probe, -band.left(), -band.top());
+    draw(shifted);
+    const QRect in_band = drawn_bounds(probe.image(), background);
+    if (!in_band.isEmpty()) found |= in_band.translated(band.topLeft());
+  }
+  return found;
 }
 
 }  // namespace
@@ -76,17 +69,14 @@ QRect drawn_bounds(const std::function<void(Canvas&)>& draw, int background) {
 
 CanvasDrawing drawn_part(const std::function<void(Canvas&)>& draw, int background, int margin) {
   if (!draw) return {};
-  QRect box = drawn_within(draw, background, kPictureBox);
+  QRect box = drawn_bounds(draw, background);
   if (box.isEmpty()) box = QRect(0, 0, 0, 0);
   const int dx = margin - box.left();
   const int dy = margin - box.top();
-  const QRect shown = kPictureBox.translated(dx, dy);
-  return {box.width() + 2 * margin, box.height() + 2 * margin,
-          [draw, background, dx, dy, shown](Canvas& canvas) {
+  return {box.width() + 2 * margin, box.height() + 2 * margin, [draw, background, dx, dy](Canvas& canvas) {
             canvas.clear(background);
             ShiftedCanvas shifted(canvas, dx, dy);
             draw(shifted);
-            cover_outside(canvas, shown, background);
           }};
 }
 

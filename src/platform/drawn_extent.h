@@ -17,24 +17,20 @@ inline constexpr int kDrawnMargin = 20;
 // (blue*65536 + green*256 + red); an empty box when every pixel is background.
 QRect drawn_bounds(const Picture& picture, int background);
 
-// The part of a drawing a printout or a picture file shows at most: what is
-// drawn left of and above the origin as well as right and down of it, as
-// far as any window scrolls at the smallest zoom.
-inline const QRect kPictureBox(-1024, -1024, 4096, 4096);
-
 // The smallest box, in the drawing's coordinates, that holds every pixel it
 // draws not of `background`, wherever it draws it (parts sticking out above
 // or left of the origin too); empty when it draws nothing. The canvas
-// reports where the drawing draws, and that box is painted to be looked at;
-// a box too large to paint (parts moved very far) is taken as reported.
+// reports where the drawing draws, and that box is painted to be looked at,
+// in bands; a box too large to paint (parts moved very far) is taken as
+// reported.
 // Printing, saving a picture, the scroll bars and fitting the window all
 // take this box.
 QRect drawn_bounds(const std::function<void(Canvas&)>& draw, int background);
 
-// The drawing cut to what it draws: its drawn_bounds within kPictureBox,
-// with `margin` on each of the four sides, background where the drawing has
-// nothing (a nothing-drawn drawing leaves the margins alone). An empty
-// drawing stays empty.
+// The drawing cut to what it draws: all of its drawn_bounds, with `margin`
+// on each of the four sides, background where the drawing has nothing (a
+// nothing-drawn drawing leaves the margins alone). An empty drawing stays
+// empty; one too large for a bitmap is refused where a bitmap is written.
 CanvasDrawing drawn_part(const std::function<void(Canvas&)>& draw, int background, int margin);
 
 }  // namespace amp

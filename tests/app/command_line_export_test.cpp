@@ -41,6 +41,7 @@
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
+#include "view/experiment_renderer.h"
 
 namespace amp {
 namespace {
@@ -191,6 +192,42 @@ TEST_F(MemoryExport, WritesEveryFormat) {
           EXPECT_GT(image.width(), 20);
         }
       }
+  }
+}
+
+// A board whose parts lie far from its origin is pictured whole; one spread
+// so far that its picture passes the bitmap budget is refused as a bitmap,
+// with its size, and written as a vector.
+TEST_F(MemoryExport, ABoardSpreadFarIsPicturedWholeOrRefusedAsABitmap) {
+  GlobalState board;
+  ASSERT_TRUE(
+      load_circuit_file_bytes(board, Board::Experiment, read_file_bytes(kExperiment), kDefaultFileKey));
+  struct Case {
+    int x, y;
+    bool fits;
+  };
+  for (const Case c : {Case{4500, 5800, true}, Case{9000, 9000, false}}) {
+    SCOPED_TRACE(c.x);
+    GlobalState far = board;
+    far.experiment_components.at(far.experiment_components.size()).x = c.x;
+    far.experiment_components.at(far.experiment_components.size()).y = c.y;
+    services.files["/lab/far.aie"] = circuit_file_bytes(far, Board::Experiment, kDefaultFileKey);
+    services.message_boxes.clear();
+    const std::string png_path = "/out/far" + std::to_string(c.x) + ".png";
+    const int png = run({"--export-picture", "/lab/far.aie", png_path});
+    if (c.fits) {
+      ASSERT_EQ(png, 0) << last_message();
+      const QImage image = image_of(services.files.at(png_path));
+      EXPECT_GT(image.width(), c.x);
+      EXPECT_GT(image.height(), c.y);
+      EXPECT_EQ(test_support::blank_border(image, kExperimentBackground), (std::vector<int>{20, 20, 20, 20}));
+    } else {
+      EXPECT_EQ(png, 1);
+      EXPECT_FALSE(services.files.contains(png_path));
+      EXPECT_TRUE(last_message().starts_with("图片太大：")) << last_message();
+      EXPECT_NE(last_message().find("40000000"), std::string::npos) << last_message();
+      EXPECT_EQ(run({"--export-picture", "/lab/far.aie", "/out/far.svg"}), 0) << last_message();
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 
 #include "compute/main_solve.h"
 #include "experiment_fixture.h"
@@ -235,6 +237,42 @@ TEST(ComputeCircuit, CompleteGraphOfFiveNodesIsBeyondTheReductionAndSolvedByNoda
     ASSERT_EQ(results.size(), 11u);
     EXPECT_NEAR(results.at(1).current, -current, 1e-12);
   }
+}
+
+// A ladder of 30 000 rungs (one resistor along, one down to the source's
+// "∨" end, and again) nests its records 30 000 deep: the potentials are
+// handed down them without a call for each level, and every resistor's
+// current is the one its voltage drives.
+TEST(ComputeCircuit, ALadderNestedThirtyThousandDeepIsSolved) {
+  Experiment e;
+  e.add("电源");
+  // The factory's resistor, copied under each name (the factory looks
+  // through every part for a free number).
+  const ComponentRecord resistor = e.at(e.add("电阻"));
+  for (int k = 2; k <= 60000; ++k) {
+    ComponentRecord copy = resistor;
+    copy.name = "电阻" + std::to_string(k);
+    e.state.experiment_components.push_back(copy);
+  }
+  std::string at = "电源1∧";
+  for (int k = 1; k <= 60000; k += 2) {
+    const std::string along = "电阻" + std::to_string(k), rung = "电阻" + std::to_string(k + 1);
+    e.wire(at, along + "∧");
+    e.wire(along + "∨", rung + "∧");
+    e.wire(rung + "∨", "电源1∨");
+    at = along + "∨";
+  }
+  const ElementResults results = e.solve();
+  ASSERT_EQ(results.size(), 60001u);
+  std::unordered_map<std::string, double> resistance_of;
+  for (const ComponentRecord& c : e.state.experiment_components) resistance_of[c.name] = c.resistance;
+  int obeying = 0;
+  for (const ElementResult& r : results) {
+    if (!r.name.starts_with("电阻")) continue;
+    const double resistance = resistance_of.at(r.name);
+    obeying += std::fabs((r.potential_up - r.potential_down) - r.current * resistance) <= 1e-9 ? 1 : 0;
+  }
+  EXPECT_EQ(obeying, 60000);
 }
 
 TEST(ComputeCircuit, NothingToSolveCoolsLampAndFlasks) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace amp {
 namespace {
 
@@ -28,6 +30,22 @@ TEST(FreeCircuits, PseudoTerminalsTraceDownToRealTerminals) {
       {"拟组件6◎", "变阻器3◎"}, {"拟组件7∨", ""},         {"拟组件8∨", ""},         {"拟组件9∧", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(resolve_pseudo_terminal(c.terminal, registry), c.real) << c.terminal;
+}
+
+// A chain of records each holding the one before it traces down as deep as
+// it goes, step by step; records that hold each other in a circle trace to
+// nothing.
+TEST(FreeCircuits, DeepAndCircularRecordsTraceWithoutEnd) {
+  constexpr int kDepth = 300000;
+  PseudoRegistry deep{entry("拟电源1", "*", {"", "电源1∧", ""}, {})};
+  deep.push_back(entry("拟组件2", "-", {"电阻1∧", "电阻2∧"}));
+  for (int k = 3; k <= kDepth; ++k)
+    deep.push_back(entry("拟组件" + std::to_string(k), "-",
+                         {"拟组件" + std::to_string(k - 1) + "∧", "电阻" + std::to_string(k) + "∧"}));
+  EXPECT_EQ(resolve_pseudo_terminal("拟组件" + std::to_string(kDepth) + "∧", deep), "电阻1∧");
+  const PseudoRegistry circle{entry("拟电源1", "*", {"", "电源1∧", ""}, {}),
+                              entry("拟组件2", "-", {"拟组件3∧"}), entry("拟组件3", "-", {"拟组件2∧"})};
+  EXPECT_EQ(resolve_pseudo_terminal("拟组件2∧", circle), "");
 }
 
 TEST(FreeCircuits, MarkersAreNumberedLastFoundFirst) {

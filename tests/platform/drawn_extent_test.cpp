@@ -63,18 +63,18 @@ TEST(DrawnExtent, TheCutDrawingHasOneMarginOnEverySide) {
   }
 
   // What a drawing draws left of and above its origin is in the picture
-  // whole (a label above a part near the top edge); what lies beyond the
-  // picture's box is not, though its bounds reach it.
+  // whole (a label above a part near the top edge), and so is what lies far
+  // right of it.
   const CanvasDrawing whole = drawn_part(
       [kGrey](Canvas& canvas) {
         canvas.clear(kGrey);
         canvas.set_pen_width(1);
         canvas.line(-30, 8, 9, 8);
         canvas.point(4, -12, 0);
-        canvas.point(kPictureBox.right() + 500, 8, 0);
+        canvas.point(3571, 8, 0);
       },
       kGrey, 20);
-  ASSERT_EQ(QSize(whole.width, whole.height), QSize(40 + 40, 21 + 40));
+  ASSERT_EQ(QSize(whole.width, whole.height), QSize(3602 + 40, 21 + 40));
   ImageCanvas canvas(whole.width, whole.height);
   whole.draw(canvas);
   EXPECT_EQ(test_support::blank_border(canvas.image(), kGrey), (std::vector<int>{20, 20, 20, 20}));
@@ -82,10 +82,21 @@ TEST(DrawnExtent, TheCutDrawingHasOneMarginOnEverySide) {
   EXPECT_EQ(drawn_bounds(
                 [](Canvas& c) {
                   c.point(5, 5, 0);
-                  c.point(kPictureBox.right() + 500, 8, 0);
+                  c.point(3571, 8, 0);
                 },
                 0xFFFFFF),
-            QRect(5, 5, kPictureBox.right() + 496, 4));
+            QRect(5, 5, 3567, 4));
+  // A box larger than one probe is looked at in bands: a call that paints
+  // nothing (a line in the background's colour) is no part of it.
+  EXPECT_EQ(drawn_bounds(
+                [](Canvas& c) {
+                  c.set_pen_colour(0xFFFFFF);
+                  c.line(-200, -300, -100, -300);
+                  c.point(0, 0, 0);
+                  c.point(4500, 5800, 0);
+                },
+                0xFFFFFF),
+            QRect(0, 0, 4501, 5801));
 
   // Nothing drawn leaves the margins alone; no drawing stays none.
   const CanvasDrawing blank = drawn_part([](Canvas& canvas) { canvas.clear(0xFFFFFF); }, 0xFFFFFF, 20);

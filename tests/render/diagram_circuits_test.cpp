@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -289,6 +290,28 @@ TEST(DiagramPixels, PotentiometersDrawnFromEitherSideHaveNoHoles) {
           << file << ", power direction " << direction;
     }
   }
+}
+
+// A ladder of 5000 resistors (one along, one down to the source's "∨" end,
+// and again) nests its records 5000 deep: it is built and drawn whole, each
+// part and the source once, as deep as it nests without a call for each
+// level.
+TEST_F(Bench, ALadderOf5001PartsIsDrawnWhole) {
+  const std::string source = add("电源");
+  std::string at = source + "∧";
+  for (int k = 0; k < 2500; ++k) {
+    const std::string along = add("电阻"), rung = add("电阻");
+    wire(at, along + "∧");
+    wire(along + "∨", rung + "∧");
+    wire(rung + "∨", source + "∨");
+    at = along + "∨";
+  }
+  ASSERT_EQ(build_diagram_tree(state, services, Board::Experiment, build), 0);
+  const test_support::DrawnDiagram drawn = draw_for_check(build, state.three_terminal_cases, 0);
+  std::set<std::string> parts;
+  for (const DrawnLeaf& leaf : drawn.leaves) parts.insert(component_of_terminal(leaf.terminal));
+  EXPECT_EQ(drawn.leaves.size(), 5001u);
+  EXPECT_EQ(parts.size(), 5001u);
 }
 
 TEST_F(Bench, RefusedCircuitsSayWhy) {

@@ -17,12 +17,6 @@ constexpr int kGrey = 0xC0C0C0;
 
 int floor_px(double value) { return saturate_to_int(floor_rule(value)); }
 
-const PseudoComponentRecord* entry_named(const PseudoRegistry& registry, const std::string& name) {
-  for (const PseudoComponentRecord& record : registry)
-    if (record.name == name) return &record;
-  return nullptr;
-}
-
 bool has_third_lead(const OneBased<ThreeTerminalCase>& cases, const std::string& name) {
   for (const ThreeTerminalCase& c : cases)
     if (c.part_name == name) return c.case_number == 0;
@@ -165,76 +159,114 @@ bool counts_fit(const PseudoComponentRecord& entry) {
   return code->members == 0 ? members >= 1 : members == static_cast<std::size_t>(code->members);
 }
 
-// Runs a template without drawing, to find a record it cannot draw whole.
-class DryRun final : public TemplateTarget {
- public:
-  void line(int, int, int, int) override {}
-  void member(std::size_t, const std::string&, int, int, double, double, int, const std::string&,
-              double) override {}
+// A member's cell, as a template passes it: a node to draw in turn.
+struct NodeCell {
+  std::string terminal;
+  int x = 0, y = 0;
+  double width = 0.0, height = 0.0;
+  int lead_direction = 0;
+  std::string side;
+  double right = 0.0;
 };
 
-class CanvasTarget final : public TemplateTarget {
+// The lines and members of one run of a template, kept in the order it
+// gives them, to be drawn in that order.
+class KeptSteps final : public TemplateTarget {
  public:
-  CanvasTarget(DiagramRenderContext& context, int marker_style, std::size_t depth)
-      : context_(context), marker_style_(marker_style), depth_(depth) {}
-  void line(int x1, int y1, int x2, int y2) override { draw_diagram_wire(context_, x1, y1, x2, y2); }
+  struct Step {
+    bool is_member = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line
+    NodeCell cell;                       // a member
+  };
+
+  void line(int x1, int y1, int x2, int y2) override { steps.push_back({false, x1, y1, x2, y2, {}}); }
   void member(std::size_t, const std::string& terminal, int x, int y, double width, double height,
-              int lead_direction, const std::string& side, double right) override;
+              int lead_direction, const std::string& side, double right) override {
+    steps.push_back({true, 0, 0, 0, 0, {terminal, x, y, width, height, lead_direction, side, right}});
+  }
 
- private:
-  DiagramRenderContext& context_;
-  int marker_style_;
-  std::size_t depth_;
+  std::vector<Step> steps;
 };
 
-void draw_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
-               double height, int marker_style, int lead_direction, const std::string& side, double right,
-               std::size_t depth) {
-  const std::string name = component_of_terminal(terminal);
-  const PseudoComponentRecord* entry = entry_named(context.registry, name);
-  if (!entry) {
-    draw_leaf(context, terminal, x, y, width, height, marker_style, lead_direction, side, right);
-    return;
+// Starts drawing a node: a leaf or a general block is drawn whole; a record
+// drawn by its template gives the steps of its run, to be carried out by
+// the caller, whose members are `depth` - 1 deep. Nothing is drawn for a
+// record that cannot be drawn whole.
+std::vector<KeptSteps::Step> start_node(DiagramRenderContext& context, const NodeCell& cell, int marker_style,
+                                        std::size_t depth) {
+  const std::string name = component_of_terminal(cell.terminal);
+  const std::size_t position = registry_position(context.registry, name);
+  if (position == 0) {
+    draw_leaf(context, cell.terminal, cell.x, cell.y, cell.width, cell.height, marker_style,
+              cell.lead_direction, cell.side, cell.right);
+    return {};
   }
+  const PseudoComponentRecord& entry = context.registry.at(position);
   // Every member was made before its entry: deeper than the registry is a loop.
-  if (depth == 0 || !counts_fit(*entry)) return;
-  if (entry->operator_code == kGeneralBlockCode) {
-    draw_general_block(context, terminal, x, y, marker_style);
-    return;
+  if (depth == 0 || !counts_fit(entry)) return {};
+  if (entry.operator_code == kGeneralBlockCode) {
+    draw_general_block(context, cell.terminal, cell.x, cell.y, marker_style);
+    return {};
   }
   TemplateHalves halves = TemplateHalves::Written;
-  const TemplateProgram* program = diagram_template(entry->operator_code, &halves);
-  if (!program) return;
+  const TemplateProgram* program = diagram_template(entry.operator_code, &halves);
+  if (!program) return {};
   TemplateNode node;
-  node.x = x;
-  node.y = y;
-  node.width = width;
-  node.height = height;
-  node.right = right;
-  node.wu = entry->width_units;
-  node.hu = entry->height_units;
-  node.end_mark = last_char(terminal);
-  node.lead_direction = lead_direction;
-  node.side = side;
+  node.x = cell.x;
+  node.y = cell.y;
+  node.width = cell.width;
+  node.height = cell.height;
+  node.right = cell.right;
+  node.wu = entry.width_units;
+  node.hu = entry.height_units;
+  node.end_mark = last_char(cell.terminal);
+  node.lead_direction = cell.lead_direction;
+  node.side = cell.side;
   node.power_direction = context.power_direction;
   node.halves = halves;
-  for (const std::string& member : entry->members) {
+  for (const std::string& member : entry.members) {
     node.members.push_back(member);
     const std::string element = component_of_terminal(member);
     node.member_widths.push_back(pseudo_component_width(element, context.registry));
     node.member_heights.push_back(pseudo_component_height(element, context.registry));
   }
-  for (const std::string& s : entry->sides) node.sides.push_back(s);
-  DryRun dry;
-  if (!run_template(*program, node, dry)) return;
+  for (const std::string& s : entry.sides) node.sides.push_back(s);
+  KeptSteps kept;
+  // A run that reads a member or side the record lacks draws nothing.
+  if (!run_template(*program, node, kept)) return {};
   context.canvas.set_pen_width(0);
-  CanvasTarget target(context, marker_style, depth - 1);
-  run_template(*program, node, target);
+  return std::move(kept.steps);
 }
 
-void CanvasTarget::member(std::size_t, const std::string& terminal, int x, int y, double width, double height,
-                          int lead_direction, const std::string& side, double right) {
-  draw_node(context_, terminal, x, y, width, height, marker_style_, lead_direction, side, right, depth_);
+// Draws a node and, member by member, everything inside it, in the order
+// the templates give: a stack of the runs begun and not yet carried out,
+// as deep as the records nest, in place of a call for each level.
+void draw_node(DiagramRenderContext& context, const NodeCell& cell, int marker_style, std::size_t depth) {
+  struct Run {
+    std::vector<KeptSteps::Step> steps;
+    std::size_t next = 0;
+    std::size_t member_depth = 0;
+  };
+  std::vector<Run> runs;
+  const auto start = [&](const NodeCell& node, std::size_t node_depth) {
+    std::vector<KeptSteps::Step> steps = start_node(context, node, marker_style, node_depth);
+    if (!steps.empty()) runs.push_back({std::move(steps), 0, node_depth - 1});
+  };
+  start(cell, depth);
+  while (!runs.empty()) {
+    Run& run = runs.back();
+    if (run.next == run.steps.size()) {
+      runs.pop_back();
+      continue;
+    }
+    const KeptSteps::Step& step = run.steps[run.next++];
+    if (step.is_member) {
+      const NodeCell member = step.cell;
+      start(member, run.member_depth);
+    } else {
+      draw_diagram_wire(context, step.x1, step.y1, step.x2, step.y2);
+    }
+  }
 }
 
 }  // namespace
@@ -285,7 +317,7 @@ void draw_diagram_wire(DiagramRenderContext& context, int x1, int y1, int x2, in
 void draw_diagram_node(DiagramRenderContext& context, const std::string& terminal, int x, int y, double width,
                        double height, int marker_style, int lead_direction, const std::string& side) {
   const FollowedWires wires(context);
-  draw_node(context, terminal, x, y, width, height, marker_style, lead_direction, side, x + width,
+  draw_node(context, {terminal, x, y, width, height, lead_direction, side, x + width}, marker_style,
             context.registry.size() + 1);
 }
 
