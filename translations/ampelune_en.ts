@@ -1030,6 +1030,14 @@
         <source>无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
         <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way, or a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
     </message>
+    <message>
+        <source>%1这样移动会改变电路的连接，不能移动。</source>
+        <translation>Moving %1 this way would change how the circuit is joined: it does not move.</translation>
+    </message>
+    <message>
+        <source>%1这样移动会改变它和%2的连接，不能移动。</source>
+        <translation>Moving %1 this way would change how it is joined to %2: it does not move.</translation>
+    </message>
 </context>
 <context>
     <name>Command line</name>
