@@ -11,8 +11,10 @@
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_codes.h"
 #include "drawboard/wire_route_checks.h"
+#include "model/board_edits.h"
 #include "model/shown_names.h"
 #include "model/ui_text.h"
+#include "platform/app_state.h"
 
 namespace amp {
 
@@ -256,7 +258,18 @@ std::optional<std::string> circuit_refusal(const GlobalState& state, std::size_t
 
 }  // namespace
 
-std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy) {
+std::string move_symbol_by_key(AppState& state, std::size_t i, int dx, int dy) {
+  std::vector<AppState::KeyMove>& moves = state.drawing_key_moves;
+  const std::string text = edit_text(state, Board::Drawing);
+  if (!moves.empty() && moves.back().symbol == i && moves.back().step == Point{-dx, -dy} &&
+      moves.back().after == text) {
+    // The move back: the drawing as it was, its wires numbered and running as they were.
+    const int selected = state.selected_symbol;
+    state.drawing_records() = std::move(moves.back().before);
+    state.selected_symbol = selected;
+    moves.pop_back();
+    return "";
+  }
   const DrawingRecords before = state.drawing_records();
   const DrawingJoints joints = recorded_joints(state);
   const std::vector<Point> wrong = record_disagreements(state);
@@ -288,6 +301,8 @@ std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy
     return *why;
   }
   restore_saved_node_order(state);
+  if (moves.size() == kEditHistoryLimit) moves.erase(moves.begin());
+  moves.push_back({before, edit_text(state, Board::Drawing), i, d});
   return "";
 }
 

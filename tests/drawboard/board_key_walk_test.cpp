@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board_controls_double.h"
@@ -112,6 +113,33 @@ TEST(BoardKeyWalk, NoWalkOfArrowKeysChangesTheCircuit) {
   EXPECT_EQ(broken_walks, 0) << broken_walks << " of " << walks << " walks broke the drawing, "
                              << broken_moves << " of " << moves << " moves; the first: " << first;
   EXPECT_GE(moves, 4 * kWalks * kSteps);
+}
+
+// Steps there and as many back give the bytes they started from, whatever
+// was saved between: the wires run, bend and are numbered as they were.
+TEST(BoardKeyWalk, StepsThereAndBackGiveTheBytesTheyStartedFrom) {
+  constexpr std::pair<int, int> kThereAndBack[] = {{Qt::Key_Left, Qt::Key_Right},
+                                                   {Qt::Key_Right, Qt::Key_Left},
+                                                   {Qt::Key_Up, Qt::Key_Down},
+                                                   {Qt::Key_Down, Qt::Key_Up}};
+  for (const char* name : kDrawings)
+    for (const int steps : {1, 3}) {
+      Drawing b(name);
+      const std::string start = b.text();
+      const DrawingRecords opened = b.state.drawing_records();
+      for (std::size_t i = 1; i <= b.state.drawing_components.size(); ++i)
+        for (const auto& [there, back] : kThereAndBack) {
+          SCOPED_TRACE(std::string(name) + " " + b.state.drawing_components.at(i).name + " " +
+                       std::to_string(steps) + " x " + std::to_string(there - Qt::Key_Left));
+          int taken = 0;
+          for (b.controls.hint.clear(); taken < steps && b.controls.hint.empty(); ++taken) b.key(i, there);
+          if (!b.controls.hint.empty()) --taken;
+          b.commands.save_drawing();
+          for (int k = 0; k < taken; ++k) b.key(i, back);
+          EXPECT_EQ(b.text(), start);
+          b.state.drawing_records() = opened;
+        }
+    }
 }
 
 }  // namespace
