@@ -1027,8 +1027,12 @@
         <translation>A junction cannot be deleted: move the focus to a wire at it and delete the wire.</translation>
     </message>
     <message>
-        <source>无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
-        <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way, or a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
+        <source>无法沿格线自动连%1和%2（这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
+        <translation>A wire from %1 to %2 cannot be laid along the grid lines by itself (a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
+    </message>
+    <message>
+        <source>无法沿格线自动连%1和%2（路上有%3挡着，或这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
+        <translation>A wire from %1 to %2 cannot be laid along the grid lines by itself (%3 in the way, or a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
     </message>
     <message>
         <source>%1这样移动会改变电路的连接，不能移动。</source>
