@@ -2119,6 +2119,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
 ? means the dotted grid is hidden; double-click to show it and show √</translation>
     </message>
     <message>
+        <source>%1放在了导线上：导线在它的方框边上断开了，断开的两头没有连到%1上。</source>
+        <translation>%1 was dropped on a wire: the wire is cut at the edges of its square, and the cut ends are not joined to %1.</translation>
+    </message>
+    <message>
         <source>电池符号旁不写名称，所以不能修改它的名称。</source>
         <translation>A cell&apos;s name is never written on the drawing, so it cannot be renamed.</translation>
     </message>
