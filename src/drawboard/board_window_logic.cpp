@@ -27,8 +27,21 @@ void open_drawboard(AppContext& context, const std::string& font_face) {
   choose_drawboard_tool(context, placing(Kind::PowerSource));
 }
 
-WindowBox drawboard_opening_box(WindowBox screen, int below, FrameMargins frame, int width, int height) {
-  const WindowBox area = area_below(screen, below, frame, kDrawboardMinimumHeight);
+WindowBox drawboard_opening_box(WindowBox screen, MainWindowMarks marks, FrameMargins frame, int width,
+                                int height) {
+  WindowBox area = area_below(screen, marks.tool_bar_bottom, frame, kDrawboardMinimumHeight);
+  area.width = right_end_before(area, marks.settings_left, frame, width) - area.x;
+  // Where the room is larger than the board, the board grows with it, in proportion.
+  if (area.width > width && area.height > height) {
+    const long long w = width, h = height;
+    if (area.height * w <= area.width * h) {
+      width = static_cast<int>(w * area.height / h);
+      height = area.height;
+    } else {
+      height = static_cast<int>(h * area.width / w);
+      width = area.width;
+    }
+  }
   const int left = screen.x + screen.width / 2 - kDrawboardWindowWidth / 2 + 50;
   WindowBox box = fit_window_box({left, area.y, width, height}, area);
   box.width = width;  // on a screen narrower than the board, it reaches past the right edge
