@@ -1,5 +1,6 @@
-// A key move never changes which ends the drawing joins: a neighbour's end
-// touching the symbol's stays joined as the symbol steps away, an end never
+// A key move never changes which ends the drawing joins: it stops, naming
+// the symbols, before it would join two ends; a neighbour's end touching
+// the symbol's stays joined as the symbol steps away, an end never
 // lands unjoined on another wire's bend, and a wire never folds back over
 // itself onto an end where the records would hold two joints at one point.
 
@@ -49,6 +50,12 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {"an end brought against another symbol's end it is not joined to",
+     [](Sketch& b) {
+       b.place(Kind::Resistor, 2, 2);
+       b.place(Kind::Resistor, 5, 2);
+     },
+     1, Qt::Key_Right, "R1这样移动会改变它和R2的连接，不能移动。"},
     {"a neighbour's end touching, stepped away from",
      [](Sketch& b) {
        b.place(Kind::Resistor, 2, 2);
