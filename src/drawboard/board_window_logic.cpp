@@ -31,15 +31,20 @@ WindowBox drawboard_opening_box(WindowBox screen, MainWindowMarks marks, FrameMa
                                 int height) {
   WindowBox area = area_below(screen, marks.tool_bar_bottom, frame, kDrawboardMinimumHeight);
   area.width = right_end_before(area, marks.settings_left, frame, width) - area.x;
-  // Where the room is larger than the board, the board grows with it, in proportion.
-  if (area.width > width && area.height > height) {
+  // Where the room is larger than the board, the board grows into it, in
+  // proportion, short of its edges: the main window's bars may still settle
+  // by a few pixels as the board opens, and a frame may differ from the one
+  // expected.
+  constexpr int kSlack = 16;
+  const long long room_width = area.width - kSlack, room_height = area.height - kSlack;
+  if (room_width > width && room_height > height) {
     const long long w = width, h = height;
-    if (area.height * w <= area.width * h) {
-      width = static_cast<int>(w * area.height / h);
-      height = area.height;
+    if (room_height * w <= room_width * h) {
+      width = static_cast<int>(w * room_height / h);
+      height = static_cast<int>(room_height);
     } else {
-      height = static_cast<int>(h * area.width / w);
-      width = area.width;
+      height = static_cast<int>(h * room_width / w);
+      width = static_cast<int>(room_width);
     }
   }
   const int left = screen.x + screen.width / 2 - kDrawboardWindowWidth / 2 + 50;
