@@ -32,11 +32,12 @@ WindowBox drawboard_opening_box(WindowBox screen, MainWindowMarks marks, FrameMa
   WindowBox area = area_below(screen, marks.tool_bar_bottom, frame, kDrawboardMinimumHeight);
   area.width = right_end_before(area, marks.settings_left, frame, width) - area.x;
   // Where the room is larger than the board, the board grows into it, in
-  // proportion, short of its edges: the main window's bars may still settle
+  // proportion, short of its edges (the main window's bars may still settle
   // by a few pixels as the board opens, and a frame may differ from the one
-  // expected.
+  // expected), leaving a quarter of its width to the main window's area,
+  // which stays in reach of a click.
   constexpr int kSlack = 16;
-  const long long room_width = area.width - kSlack, room_height = area.height - kSlack;
+  const long long room_width = (area.width - kSlack) * 3 / 4, room_height = area.height - kSlack;
   if (room_width > width && room_height > height) {
     const long long w = width, h = height;
     if (room_height * w <= room_width * h) {

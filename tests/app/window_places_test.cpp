@@ -69,7 +69,8 @@ TEST(WindowPlaces, BesideAMaximisedMainWindowTheBarsStayInSight) {
 }
 
 // A large screen gives the board the room below the bar and left of the
-// panel, in its proportions: a worksheet of seven symbols needs no scrolling.
+// panel, in its proportions, a quarter of the room's width left to the main
+// window: a worksheet of seven symbols needs no scrolling.
 TEST(WindowPlaces, OnALargeScreenTheBoardOpensLarger) {
   const struct {
     const char* what;
@@ -85,10 +86,10 @@ TEST(WindowPlaces, OnALargeScreenTheBoardOpensLarger) {
        {0, 0, 1920, 1080},
        {kBarBottom, 1920 - kSettingsWidth},
        {548, 110, 1231, 949}},
-      {"1280 x 1024: nearly as wide as the room left of the panel",
+      {"1280 x 1024: as designed, a quarter of the room left to the main window",
        {0, 24, 1280, 1000},
        {24 + kBarBottom, 1280 - kSettingsWidth},
-       {17, 134, 1122, 864}},
+       {265, 134, 850, 655}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,17 +109,17 @@ TEST(WindowPlaces, WhereThereIsNoRoomTheScreenComesFirst) {
       {"the main window low: no room below its bar",
        {0, 0, 1366, 768},
        {400, 1100},
-       {159, 22, 940, 725},
+       {249, 22, 850, 655},
        {582, 22, 517, 277}},
       {"the bar above the screen's free area",
        {0, 30, 1024, 738},
        {10, 884},
-       {17, 52, 866, 667},
+       {33, 52, 850, 655},
        {366, 52, 517, 277}},
       {"a screen too small for the board below the bar",
        {0, 0, 1024, 700},
        {88, 884},
-       {31, 22, 852, 657},
+       {33, 22, 850, 655},
        {366, 110, 517, 277}},
       {"too narrow for either: the diagram keeps to the screen, the board its width",
        {0, 0, 600, 768},
