@@ -1027,8 +1027,20 @@
         <translation>A junction cannot be deleted: move the focus to a wire at it and delete the wire.</translation>
     </message>
     <message>
-        <source>无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
-        <translation>This wire cannot be laid along the grid lines by itself (a symbol or a wire is in the way, or a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
+        <source>无法沿格线自动连%1和%2（这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
+        <translation>A wire from %1 to %2 cannot be laid along the grid lines by itself (a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
+    </message>
+    <message>
+        <source>无法沿格线自动连%1和%2（路上有%3挡着，或这一端已连着导线：可连到那条导线上），请换一端或用鼠标画。</source>
+        <translation>A wire from %1 to %2 cannot be laid along the grid lines by itself (%3 in the way, or a wire is already at this end: lay the wire to that wire); choose another end or draw it with the mouse.</translation>
+    </message>
+    <message>
+        <source>%1这样移动会改变电路的连接，不能移动。</source>
+        <translation>Moving %1 this way would change how the circuit is joined: it does not move.</translation>
+    </message>
+    <message>
+        <source>%1这样移动会改变它和%2的连接，不能移动。</source>
+        <translation>Moving %1 this way would change how it is joined to %2: it does not move.</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2117,10 @@ The picture file&apos;s extension sets its format: .bmp .png .jpg .svg .pdf</tra
 ？图标代表隐藏虚线网格，双击可显示虚线网格并切换成√图标</source>
         <translation>√ means the dotted grid is shown; double-click to hide it and show ?<byte value="xd"/>
 ? means the dotted grid is hidden; double-click to show it and show √</translation>
+    </message>
+    <message>
+        <source>%1放在了导线上：导线在它的方框边上断开了，断开的两头没有连到%1上。</source>
+        <translation>%1 was dropped on a wire: the wire is cut at the edges of its square, and the cut ends are not joined to %1.</translation>
     </message>
     <message>
         <source>电池符号旁不写名称，所以不能修改它的名称。</source>

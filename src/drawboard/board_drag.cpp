@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "drawboard/board_hints.h"
 #include "drawboard/board_hit_tests.h"
 #include "drawboard/board_press.h"
 #include "drawboard/board_tools.h"
@@ -16,6 +17,7 @@
 #include "model/board_view.h"
 #include "model/file_values.h"
 #include "model/numbers.h"
+#include "model/shown_names.h"
 #include "platform/app_state.h"
 #include "platform/canvas.h"
 
@@ -88,6 +90,21 @@ void move_select_tool(AppContext& context, int x, int y) {
   render_drawboard(context);
 }
 
+// Whether a wire ends at a side of symbol i's square where it has no end:
+// it was dropped across the wire, which its square cut there.
+bool cuts_a_wire(const AppState& state, std::size_t i) {
+  const ComponentRecord& s = state.drawing_components.at(i);
+  const SymbolTerminals names = symbol_terminal_names(state, i);
+  for (std::size_t side = 0; side < kTerminalSideCount; ++side) {
+    if (!names[side].empty()) continue;
+    const Point p = terminal_point(s.x, s.y, static_cast<TerminalSide>(side));
+    for (const WireRecord& wire : state.drawing_wires)
+      if (!wire.points.empty() && (wire.points.at(1) == p || wire.points.at(wire.points.size()) == p))
+        return true;
+  }
+  return false;
+}
+
 void drop_symbol(AppContext& context, int x, int y) {
   AppState& state = context.state;
   state.symbol_dragging = 0;
@@ -109,6 +126,10 @@ void drop_symbol(AppContext& context, int x, int y) {
   attach_symbol_terminals(state, i);
   restore_saved_node_order(state);
   render_drawboard(context);
+  if (context.drawboard != nullptr && cuts_a_wire(state, i)) {
+    const std::string title = shown_part_title(state.drawing_components.at(i));
+    context.drawboard->set_hint(with_args(ui_text("Help", board_hints::kWireCut), {title, title}));
+  }
 }
 
 // A dragged arrow or annotation stays where it was drawn last, held relative to the grid origin.

@@ -11,6 +11,7 @@ std::vector<std::string> every_board_hint() {
                                       kArrowColour, kAnnotationColour, kWireColour, kBrush})
     hints.emplace_back(hint);
   hints.push_back(arrow_shaft_limit_hint(kArrowHeadMax));  // the longest head has the largest limit
+  hints.push_back(with_args(ui_text("Help", kWireCut), {"HA99", "HA99"}));  // a long label
   return hints;
 }
 

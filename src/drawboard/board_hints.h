@@ -1,7 +1,8 @@
 #pragma once
 // The texts the board's hint box "手绘提示超级编辑框" shows, each written
-// once: the tools', the colour bar's, the grid mark's and the refusal to
-// name a battery. The window gives the box the height its longest needs.
+// once: the tools', the colour bar's, the grid mark's, the refusal to
+// name a battery and the wire cut by a symbol dropped on it. The window gives the box the height its longest
+// needs.
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ inline constexpr std::string_view kPlace = AMP_TEXT(
     "停止放置：右击绘图区可停止放置，并切换到选择工具。");
 inline constexpr std::string_view kUnlabelledSymbol =
     AMP_TEXT("Help", "电池符号旁不写名称，所以不能修改它的名称。");
+// A symbol dropped across a wire where it has no end: %1 the symbol.
+inline constexpr std::string_view kWireCut =
+    AMP_TEXT("Help", "%1放在了导线上：导线在它的方框边上断开了，断开的两头没有连到%1上。");
 inline constexpr std::string_view kGridMark =
     AMP_TEXT("Help",
              "√图标代表显示虚线网格，双击可隐藏虚线网格并切换成？图标\r\n"

@@ -437,15 +437,68 @@ std::string route_words(const BoardRoute& route) {
 }
 
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to) {
-  return lay_best_board_route(context, board_wire_routes(context.state, from, to));
+  return lay_best_board_route(context, board_wire_routes(context.state, from, to), from, to);
 }
 
-bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes) {
+std::vector<std::string> in_the_way(const AppState& state, const WireChoice& from, const WireChoice& to) {
+  const Point a = from.hit.anchor, b = to.hit.anchor;
+  const Point ea = stepped(a, way_out(state, from), 1),
+              eb = to.part != 0 ? stepped(b, way_out(state, to), 1) : b;
+  const std::size_t target = to.part == 0 ? find_drawing_wire_at_point(state, b).wire : 0;
+  std::vector<std::string> names;
+  const auto add = [&](std::string name) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  };
+  // The plainest ways there: straight out of the end, one bend, straight in.
+  for (const std::vector<Point>& route :
+       {std::vector<Point>{a, ea, {eb.x, ea.y}, eb, b}, std::vector<Point>{a, ea, {ea.x, eb.y}, eb, b}}) {
+    std::vector<Point> along{a};
+    for (std::size_t k = 1; k < route.size(); ++k)
+      for (Point p = route[k - 1]; p != route[k];) along.push_back(p = plus(p, unit_step(p, route[k])));
+    for (std::size_t i = 1; i <= state.drawing_components.size(); ++i)
+      for (std::size_t k = 1; k < route.size(); ++k)
+        if (crosses_symbol_square(route[k - 1], route[k], state.drawing_components.at(i)))
+          add(symbol_words(state.drawing_components.at(i)).front());
+    for (std::size_t k = 1; k + 1 < along.size(); ++k) {
+      const Point p = along[k];
+      if (p == ea && along[k - 1] == a) {
+        // Leaving the end: a wire already there stands in the way.
+        if (const std::size_t w = find_drawing_wire_at_point(state, p).wire;
+            w != 0 && along_a_wire(state, a, p))
+          add(wire_title(state, w));
+        continue;
+      }
+      for (std::size_t i = 1; i <= state.drawing_components.size(); ++i) {
+        const SymbolTerminals ends = symbol_terminal_names(state, i);
+        const ComponentRecord& s = state.drawing_components.at(i);
+        for (std::size_t side = 0; side < kTerminalSideCount && p != b; ++side)
+          if (!ends[side].empty() && terminal_point(s.x, s.y, static_cast<TerminalSide>(side)) == p)
+            add(symbol_words(s).front());
+      }
+      const DrawingWireHit hit = find_drawing_wire_at_point(state, p);
+      if (hit.wire != 0 && hit.wire != target && (hit.kind == 1 || along_a_wire(state, p, along[k + 1])))
+        add(wire_title(state, hit.wire));
+    }
+  }
+  return names;
+}
+
+bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes, const WireChoice& from,
+                          const WireChoice& to) {
   if (routes.empty()) {
+    const AppState& state = context.state;
+    const std::vector<std::string> names = in_the_way(state, from, to);
+    const std::string far = to.part != 0 ? terminal_words(state, to.hit.terminal) : to.title;
+    const std::vector<std::string> ends{terminal_words(state, from.hit.terminal), far};
     context.services.message_box(
-        ui_text("BoardKeys",
-                "无法沿格线自动连这条线（路上有符号或导线挡着，或这一端已连着导线：可连到"
-                "那条导线上），请换一端或用鼠标画。"),
+        names.empty() ? with_args(ui_text("BoardKeys",
+                                          "无法沿格线自动连%1和%2（这一端已连着导线：可连到那条导线上），"
+                                          "请换一端或用鼠标画。"),
+                                  {ends[0], ends[1]})
+                      : with_args(ui_text("BoardKeys",
+                                          "无法沿格线自动连%1和%2（路上有%3挡着，或这一端已连着导线：可连到"
+                                          "那条导线上），请换一端或用鼠标画。"),
+                                  {ends[0], ends[1], joined_texts(names, ui_text("BoardKeys", "、"))}),
         MessageTitle::Hint, MessageButtons::Ok, MessageIcon::None);
     return false;
   }

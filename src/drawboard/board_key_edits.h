@@ -74,8 +74,14 @@ std::string route_words(const BoardRoute& route);
 // Lays the best route with the wire tool's presses, the select tool back
 // after. False (the user told) when no route is found.
 bool lay_board_wire(AppContext& context, const WireChoice& from, const WireChoice& to);
-// Lays the first of routes already found so; false (the user told) when there is none.
-bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes);
+// What stands in the way of a wire from `from` to `to` on the plainest ways
+// along the grid lines: symbols by their names, their ends and wires by what
+// they are called; none when nothing does.
+std::vector<std::string> in_the_way(const AppState& state, const WireChoice& from, const WireChoice& to);
+// Lays the first of routes already found from `from` to `to`; false when
+// there is none, the user told which ends and what stands in the way.
+bool lay_best_board_route(AppContext& context, const std::vector<BoardRoute>& routes, const WireChoice& from,
+                          const WireChoice& to);
 // Lays that route so, the focus kept on the focused symbol.
 void lay_board_route(AppContext& context, const std::vector<Point>& route);
 

@@ -9,12 +9,13 @@
 #include <cstddef>
 #include <string>
 
-#include "model/global_state.h"
+#include "platform/app_state.h"
 
 namespace amp {
 
 // Moves symbol i by (dx, dy) cells, its wires following. Returns "" when it
-// moved, else why it did not (the drawing left as it was).
-std::string move_symbol_by_key(GlobalState& state, std::size_t i, int dx, int dy);
+// moved, else why it did not (the drawing left as it was). A move that takes
+// the last one back brings back the records that move started from.
+std::string move_symbol_by_key(AppState& state, std::size_t i, int dx, int dy);
 
 }  // namespace amp

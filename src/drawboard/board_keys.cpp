@@ -422,7 +422,7 @@ void BoardKeyHook::open_wire_chooser() {
   const WireChoice& to = choices.others[static_cast<std::size_t>(chooser.to_row())];
   const std::vector<BoardRoute> routes = board_wire_routes(state, from, to);
   if (!board_route_asks(routes)) {
-    lay_best_board_route(context_, routes);
+    lay_best_board_route(context_, routes, from, to);
     return;
   }
   // The best way crosses a wire or runs over a name: the user chooses.

@@ -27,8 +27,27 @@ void open_drawboard(AppContext& context, const std::string& font_face) {
   choose_drawboard_tool(context, placing(Kind::PowerSource));
 }
 
-WindowBox drawboard_opening_box(WindowBox screen, int below, FrameMargins frame, int width, int height) {
-  const WindowBox area = area_below(screen, below, frame, kDrawboardMinimumHeight);
+WindowBox drawboard_opening_box(WindowBox screen, MainWindowMarks marks, FrameMargins frame, int width,
+                                int height) {
+  WindowBox area = area_below(screen, marks.tool_bar_bottom, frame, kDrawboardMinimumHeight);
+  area.width = right_end_before(area, marks.settings_left, frame, width) - area.x;
+  // Where the room is larger than the board, the board grows into it, in
+  // proportion, short of its edges (the main window's bars may still settle
+  // by a few pixels as the board opens, and a frame may differ from the one
+  // expected), leaving a quarter of its width to the main window's area,
+  // which stays in reach of a click.
+  constexpr int kSlack = 16;
+  const long long room_width = (area.width - kSlack) * 3 / 4, room_height = area.height - kSlack;
+  if (room_width > width && room_height > height) {
+    const long long w = width, h = height;
+    if (room_height * w <= room_width * h) {
+      width = static_cast<int>(w * room_height / h);
+      height = static_cast<int>(room_height);
+    } else {
+      height = static_cast<int>(h * room_width / w);
+      width = static_cast<int>(room_width);
+    }
+  }
   const int left = screen.x + screen.width / 2 - kDrawboardWindowWidth / 2 + 50;
   WindowBox box = fit_window_box({left, area.y, width, height}, area);
   box.width = width;  // on a screen narrower than the board, it reaches past the right edge

@@ -39,13 +39,16 @@ inline constexpr int kPaletteButtonHeight = 24;
 // panel.
 void open_drawboard(AppContext& context, const std::string& font_face);
 
-// Where the window's client area opens, `width` x `height`, on the screen's
-// free area `screen`: a little right of the middle, at the top of the room
-// below the main window's tool bar (area_below: `below` is the bar's bottom
-// line), so that the bar and its zoom box stay in sight; moved in, and cut
-// to the room's height, to keep the window, frame and all, on the screen (a
-// screen narrower than the board leaves it its width).
-WindowBox drawboard_opening_box(WindowBox screen, int below, FrameMargins frame, int width, int height);
+// Where the window's client area opens, at least `width` x `height`, on the
+// screen's free area `screen`: a little right of the middle, at the top of
+// the room below the main window's tool bar and left of its settings panel
+// (area_below and right_end_before with the main window's `marks`), so that
+// the bar, its zoom box and the panel stay in sight; as large as that room
+// allows in the board's proportions; moved in, and cut to the room's height,
+// to keep the window, frame and all, on the screen (a screen narrower than
+// the board leaves it its width).
+WindowBox drawboard_opening_box(WindowBox screen, MainWindowMarks marks, FrameMargins frame, int width,
+                                int height);
 
 // A tool radio or the wire label, and palette button `tag`: the wire being
 // drawn ends and the annotation being typed is committed before the tool

@@ -96,8 +96,7 @@ DrawboardWindow::DrawboardWindow(AppContext& context, std::unique_ptr<DrawboardC
     relayout();
   }
   const OpeningRoom room = opening_room(this, context_.widgets.main_window);
-  const WindowBox box =
-      drawboard_opening_box(room.screen, room.marks.tool_bar_bottom, room.frame, width(), height());
+  const WindowBox box = drawboard_opening_box(room.screen, room.marks, room.frame, width(), height());
   setGeometry(box.x, box.y, box.width, box.height);
 }
 

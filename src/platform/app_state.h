@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "compute/compute_circuit.h"
 #include "lesson/lesson.h"
@@ -70,6 +71,16 @@ struct AppState : GlobalState {
   // dot (its grid point) rather than on a symbol (the selected one).
   int drawing_focused_wire = 0;
   std::optional<Point> drawing_focused_junction;
+  // The board's arrow-key moves, newest last (at most kEditHistoryLimit): a
+  // move that takes the newest back, on the drawing that move left, brings
+  // back the records it started from byte for byte, whatever was saved between.
+  struct KeyMove {
+    DrawingRecords before;  // the records before the move
+    std::string after;      // the board's edit text after it
+    std::size_t symbol = 0;
+    Point step;
+  };
+  std::vector<KeyMove> drawing_key_moves;
   bool key_move_burst = false;
   int key_knob = 1;
   // The value the parameter dialog's field starts with: what the panel's

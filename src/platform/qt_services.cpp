@@ -141,7 +141,15 @@ QString message_box_title(MessageTitle title) {
   return text.context == nullptr ? qstr(text.source) : qui(text.context, text.source);
 }
 
-QtServices::QtServices() = default;
+QtServices::QtServices() {
+  // The window the user works in, kept as the focus moves: a dialog that a
+  // window opened itself (the board's wire chooser) and closed leaves no
+  // window active, and the box that follows belongs to that window.
+  if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    QObject::connect(application, &QApplication::focusChanged, &focus_watch_, [this](QWidget*, QWidget* now) {
+      if (now != nullptr && now->window()->windowType() == Qt::Window) worked_in_ = now->window();
+    });
+}
 
 QWidget* QtServices::dialog_owner() {
   // A modal dialog that is up owns the box, so the box never falls behind it.
@@ -174,7 +182,12 @@ MessageAnswer QtServices::message_box(const std::string& text, MessageTitle titl
     box.setStandardButtons(row.qt_buttons);
     box.setDefaultButton(row.default_button);
   }
-  return answer_of(box.exec());
+  const QPointer<QWidget> owner = box.parentWidget();
+  const MessageAnswer answer = answer_of(box.exec());
+  // The keys go back to the window the box belonged to, to the control that had them there.
+  if (owner != nullptr && owner->isVisible() && QApplication::activeModalWidget() == nullptr)
+    owner->activateWindow();
+  return answer;
 }
 
 std::optional<std::string> QtServices::file_dialog(const FileDialogRequest& request) {

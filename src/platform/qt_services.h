@@ -3,6 +3,7 @@
 // per-user settings, files, the shell, MD5, the looping bell sound, the random
 // source, the program's folder, the user's cache folder and the command line.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTextBrowser>
@@ -90,11 +91,14 @@ class QtServices final : public Services {
   QWidget* dialog_owner();
 
   QWidget* owner_ = nullptr;
-  // The window the last box or dialog belonged to. As a dialog closes no
-  // window is active until the window manager has given its owner the
-  // focus again: a box that follows at once (a file saved from the drawing
-  // board, then its question) belongs to that window too.
+  // The window the last box or dialog belonged to, or the last window (not
+  // a dialog or a menu) that had the focus. As a dialog closes no window is
+  // active until the window manager has given its owner the focus again: a
+  // box that follows at once (a file saved from the drawing board, then its
+  // question; the board's wire chooser, then why no wire was laid) belongs
+  // to that window too.
   QPointer<QWidget> worked_in_;
+  QObject focus_watch_;  // what follows the focus for worked_in_ lives as long as this
   // The window show_page shows its pages in, while it is open.
   QPointer<QTextBrowser> page_;
   bool headless_ = false;

@@ -50,11 +50,12 @@ bool within(const WindowBox& box, const FrameMargins& frame, const WindowBox& sc
 TEST(WindowPlaces, BesideAMaximisedMainWindowTheBarsStayInSight) {
   for (const Desk& desk : kMaximised) {
     SCOPED_TRACE(desk.what);
-    const WindowBox board = drawboard_opening_box(desk.screen, desk.marks.tool_bar_bottom, kFrame,
-                                                  kDrawboardWindowWidth, kDrawboardWindowHeight);
+    const WindowBox board =
+        drawboard_opening_box(desk.screen, desk.marks, kFrame, kDrawboardWindowWidth, kDrawboardWindowHeight);
     EXPECT_GE(board.y - kFrame.top, desk.marks.tool_bar_bottom);
     EXPECT_GE(board.height, kDrawboardMinimumHeight);
-    EXPECT_EQ(board.width, kDrawboardWindowWidth);
+    EXPECT_GE(board.width, kDrawboardWindowWidth);
+    EXPECT_LE(board.x + board.width + kFrame.right, desk.marks.settings_left);
     EXPECT_TRUE(within(board, kFrame, desk.screen)) << ::testing::PrintToString(board);
 
     const WindowBox area = diagram_window_area(desk.screen, desk.marks.tool_bar_bottom, kFrame);
@@ -67,6 +68,36 @@ TEST(WindowPlaces, BesideAMaximisedMainWindowTheBarsStayInSight) {
   }
 }
 
+// A large screen gives the board the room below the bar and left of the
+// panel, in its proportions, a quarter of the room's width left to the main
+// window: a worksheet of seven symbols needs no scrolling.
+TEST(WindowPlaces, OnALargeScreenTheBoardOpensLarger) {
+  const struct {
+    const char* what;
+    WindowBox screen;
+    MainWindowMarks marks;
+    WindowBox board;
+  } cases[] = {
+      {"1366 x 768: as designed, cut to the room",
+       {0, 0, 1366, 768},
+       {kBarBottom, 1366 - kSettingsWidth},
+       {308, 110, 850, 653}},
+      {"1920 x 1080: nearly as high as the room",
+       {0, 0, 1920, 1080},
+       {kBarBottom, 1920 - kSettingsWidth},
+       {548, 110, 1231, 949}},
+      {"1280 x 1024: as designed, a quarter of the room left to the main window",
+       {0, 24, 1280, 1000},
+       {24 + kBarBottom, 1280 - kSettingsWidth},
+       {265, 134, 850, 655}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(drawboard_opening_box(c.screen, c.marks, kFrame, kDrawboardWindowWidth, kDrawboardWindowHeight),
+              c.board);
+  }
+}
+
 TEST(WindowPlaces, WhereThereIsNoRoomTheScreenComesFirst) {
   const struct {
     const char* what;
@@ -74,21 +105,21 @@ TEST(WindowPlaces, WhereThereIsNoRoomTheScreenComesFirst) {
     MainWindowMarks marks;
     WindowBox board, diagram;
   } cases[] = {
-      {"no main window in sight", {0, 0, 1366, 768}, {}, {308, 22, 850, 655}, {848, 22, 517, 277}},
+      {"no main window in sight", {0, 0, 1366, 768}, {}, {308, 22, 940, 725}, {848, 22, 517, 277}},
       {"the main window low: no room below its bar",
        {0, 0, 1366, 768},
        {400, 1100},
-       {308, 22, 850, 655},
+       {249, 22, 850, 655},
        {582, 22, 517, 277}},
       {"the bar above the screen's free area",
        {0, 30, 1024, 738},
        {10, 884},
-       {137, 52, 850, 655},
+       {33, 52, 850, 655},
        {366, 52, 517, 277}},
       {"a screen too small for the board below the bar",
        {0, 0, 1024, 700},
        {88, 884},
-       {137, 22, 850, 655},
+       {33, 22, 850, 655},
        {366, 110, 517, 277}},
       {"too narrow for either: the diagram keeps to the screen, the board its width",
        {0, 0, 600, 768},
@@ -98,8 +129,7 @@ TEST(WindowPlaces, WhereThereIsNoRoomTheScreenComesFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(drawboard_opening_box(c.screen, c.marks.tool_bar_bottom, kFrame, kDrawboardWindowWidth,
-                                    kDrawboardWindowHeight),
+    EXPECT_EQ(drawboard_opening_box(c.screen, c.marks, kFrame, kDrawboardWindowWidth, kDrawboardWindowHeight),
               c.board);
     const WindowBox area = diagram_window_area(c.screen, c.marks.tool_bar_bottom, kFrame);
     EXPECT_EQ(opening_diagram_box(area, diagram_opening_right(area, c.marks.settings_left, kFrame),

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "board_controls_double.h"
-#include "drawboard_fixture.h"
 #include "compute/netlist.h"
 #include "diagram/diagram_nets.h"
 #include "drawboard/board_annotation_page.h"
@@ -21,6 +20,7 @@
 #include "drawboard/drawboard_commands.h"
 #include "drawboard/junction_nodes.h"
 #include "drawboard/symbol_turns.h"
+#include "drawboard_fixture.h"
 #include "editing/parameter_effects.h"
 #include "model/board_edits.h"
 #include "model/circuit_file.h"
@@ -223,6 +223,27 @@ TEST_F(Board, DraggedSymbolLeavesItsWiresAndJoinsTheWireItIsDroppedOn) {
   EXPECT_EQ(state.drawing_pan_x, 0);
   EXPECT_EQ(controls.scrolled, (Point{-45, 30}));
   EXPECT_FALSE(has_unsaved_changes(state, amp::Board::Drawing));
+}
+
+// A symbol dropped across a wire where it has no ends cuts the wire at its
+// square's edges: the two cut ends are joined to nothing, and the hint box
+// says so; dropped with its ends on a wire, it goes into the wire, silently.
+TEST_F(Board, ASymbolDroppedAcrossAWireWhereItHasNoEndsSaysSo) {
+  tool(placing(Kind::Lamp));
+  press(3, 3);  // L1, ends at (2, 3) and (4, 3)
+  tool(placing(Kind::Resistor));
+  press(13, 3);  // R1, ends at (12, 3) and (14, 3)
+  tool({Tool::Wire});
+  for (const auto& [c, r] : std::vector<std::pair<int, int>>{{12, 3}, {8, 3}, {8, 10}}) press(c, r);
+  handle_drawboard_right_press(context);
+  tool({});
+  controls.hint.clear();
+  drag(px(3), py(3), px(8), py(6));  // across the upright run, its ends left and right of it
+  EXPECT_EQ(controls.hint, "L1放在了导线上：导线在它的方框边上断开了，断开的两头没有连到L1上。");
+  controls.hint.clear();
+  drag(px(8), py(6), px(10), py(3));  // its ends on the level run: it goes into the wire
+  EXPECT_EQ(controls.hint, "");
+  EXPECT_EQ(joints(), (std::vector<std::vector<std::string>>{{"电灯1∨", "电阻1∧"}}));
 }
 
 // A symbol dragged away and back, or turned round and back, is joined as it

@@ -270,6 +270,11 @@ TEST(BoardKeyMoveWires, TheCheckerCatchesEachFault) {
         test::board_wire(3, {{2, 4}, {3, 4}})},
        node({2, 4}, {2, 3}, {1}, ""),
        "dot at (2,4) where 2 lines meet"},
+      {"a record away from its wire's end",
+       {test::board_wire(1, {{0, 4}, {2, 4}}), test::board_wire(2, {{2, 4}, {4, 4}}),
+        test::board_wire(3, {{2, 4}, {2, 6}})},
+       node({2, 4}, {2, 1}, {1}, ""),
+       "record at (2,4) holds wire 1, which ends elsewhere"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,6 +289,34 @@ TEST(BoardKeyMoveWires, TheCheckerCatchesEachFault) {
           << ::testing::PrintToString(faults);
     }
   }
+}
+
+// The checker's records clauses: two records at a point, and records that
+// join other ends than the picture (a wire between two symbols' ends with a
+// record at one end only).
+TEST(BoardKeyMoveWires, TheCheckerCatchesRecordsThatPartFromThePicture) {
+  GlobalState state;
+  state.drawing_components.push_back(test::board_symbol("电阻1", 25, 2, 2));
+  state.drawing_components.push_back(test::board_symbol("电阻2", 25, 6, 2));
+  state.drawing_wires.push_back(test::board_wire(1, {{4, 3}, {6, 3}}));
+  JunctionNodeRecord start;
+  start.point = {4, 3};
+  start.starting_wires.push_back(1);
+  start.terminals.push_back("电阻1∨");
+  state.drawing_junction_nodes.push_back(start);
+  const auto has = [&](const std::string& fault) {
+    const std::vector<std::string> faults = test::drawing_faults(state);
+    return std::find(faults.begin(), faults.end(), fault) != faults.end();
+  };
+  EXPECT_TRUE(has("the records join other ends than the picture shows"));
+  JunctionNodeRecord end;
+  end.point = {6, 3};
+  end.ending_wires.push_back(1);
+  end.terminals.push_back("电阻2∧");
+  state.drawing_junction_nodes.push_back(end);
+  EXPECT_EQ(test::drawing_faults(state), std::vector<std::string>{});
+  state.drawing_junction_nodes.push_back(end);
+  EXPECT_TRUE(has("two records at (6,3)"));
 }
 
 }  // namespace

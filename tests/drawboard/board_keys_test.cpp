@@ -258,6 +258,33 @@ TEST(BoardKeys, AWireByKeyJoinsTwoEndsAroundTheSymbols) {
   EXPECT_EQ(board.joints().size(), 2u);
 }
 
+// Where W finds no way, the user is told which ends it would have joined
+// and what stands in the way, by the names drawn on the board.
+TEST(BoardKeys, WhereNoWayIsFoundTheEndsAndWhatStandsInTheWayAreNamed) {
+  test::BoardBench board;
+  for (const int column : {3, 7, 11}) {
+    choose_drawboard_tool(board.context, placing(Kind::Resistor));
+    handle_drawboard_press(board.context, 40 + 30 * column, 41 + 30 * 3);
+  }
+  drawboard_select_tool_reset(board.context);
+  const auto far_end = [&](std::size_t from, std::size_t to, std::size_t k) {
+    const WireChoices choices = board_wire_choices(board.state, from);
+    std::vector<WireChoice> ends;
+    for (const WireChoice& c : choices.others)
+      if (c.part == to) ends.push_back(c);
+    return std::pair{choices.own.at(1), ends.at(k)};
+  };
+  const auto [r1, r2] = far_end(1, 2, 0);
+  ASSERT_TRUE(lay_board_wire(board.context, r1, r2));
+  const auto [from, to] = far_end(1, 3, 0);
+  EXPECT_FALSE(lay_board_wire(board.context, from, to));
+  ASSERT_EQ(board.services.message_boxes.size(), 1u);
+  EXPECT_EQ(
+      board.services.message_boxes[0].text,
+      "无法沿格线自动连R1右端和R3左端（路上有R2、导线，R1右端—R2左端挡着，或这一端已连着导线：可连到那条导线"
+      "上），请换一端或用鼠标画。");
+}
+
 // A rheostat's slider wired to the lamp, where the return wire runs just
 // above the row: every way crosses that wire twice, so the user chooses among
 // several ways, each told by where it runs, however alike they are.

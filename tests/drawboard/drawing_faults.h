@@ -1,8 +1,10 @@
 #pragma once
 // What a hand drawing must never show, whatever edit made it: a wire lying
 // along another, a wire end against a wire or a symbol's end it is not
-// joined to (a T without its joint), and a dot where fewer than three lines
-// meet (a dot on a straight wire). Each fault comes back in words.
+// joined to (a T without its joint), a dot where fewer than three lines
+// meet (a dot on a straight wire), a junction record away from its
+// members' ends or two at one point, and records that join other ends than
+// the picture shows. Each fault comes back in words.
 
 #include <algorithm>
 #include <map>
@@ -12,11 +14,16 @@
 #include <vector>
 
 #include "drawboard/symbol_codes.h"
+#include "drawboard_fixture.h"
 #include "model/global_state.h"
 
 namespace amp::test {
 
 namespace drawing_faults_detail {
+
+inline bool list_contains_value(const OneBased<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 inline std::string at(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
 
@@ -115,6 +122,46 @@ inline std::vector<std::string> drawing_faults(const GlobalState& state) {
     if (ways.size() < 3)
       faults.push_back("dot at " + at(node.point) + " where " + std::to_string(ways.size()) + " lines meet");
   }
+  // 4. One record at a point, and each of its members ends there.
+  std::set<std::pair<int, int>> recorded;
+  for (const JunctionNodeRecord& node : state.drawing_junction_nodes) {
+    if (!recorded.insert({node.point.x, node.point.y}).second)
+      faults.push_back("two records at " + at(node.point));
+    for (const std::string& terminal : node.terminals)
+      if (std::none_of(ends.begin(), ends.end(), [&](const auto& end) {
+            return end.first == terminal && end.second.first == node.point;
+          }))
+        faults.push_back("record at " + at(node.point) + " holds " + terminal + ", which ends elsewhere");
+    for (const WireRecord& wire : state.drawing_wires) {
+      const bool starts = list_contains_value(node.starting_wires, wire.number),
+                 ending = list_contains_value(node.ending_wires, wire.number);
+      if ((starts && wire.points.at(1) != node.point) ||
+          (ending && wire.points.at(wire.points.size()) != node.point))
+        faults.push_back("record at " + at(node.point) + " holds wire " + std::to_string(wire.number) +
+                         ", which ends elsewhere");
+    }
+  }
+  // 5. What the picture joins (ends at one point, a wire's two ends) is what the records join.
+  std::map<std::pair<int, int>, std::pair<int, int>> parent;
+  const auto root = [&](std::pair<int, int> p) {
+    while (parent.contains(p) && parent[p] != p) p = parent[p];
+    return p;
+  };
+  for (const WireRecord& wire : state.drawing_wires) {
+    const Point a = wire.points.at(1), b = wire.points.at(wire.points.size());
+    const auto ra = root({a.x, a.y}), rb = root({b.x, b.y});
+    parent[ra] = ra;
+    parent[rb] = ra;
+  }
+  std::map<std::pair<int, int>, std::vector<std::string>> drawn;
+  for (const auto& [terminal, place] : ends) drawn[root({place.first.x, place.first.y})].push_back(terminal);
+  std::vector<std::vector<std::string>> shown;
+  for (auto& [point, group] : drawn) {
+    std::sort(group.begin(), group.end());
+    if (group.size() > 1) shown.push_back(group);
+  }
+  std::sort(shown.begin(), shown.end());
+  if (shown != drawing_joints(state)) faults.push_back("the records join other ends than the picture shows");
   return faults;
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -29,6 +30,18 @@ class QtServicesTest : public ::testing::Test {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
   }
   std::string path(const char* name) const { return (folder_.path() + "/" + name).toStdString(); }
+  // The window a box shown now belongs to; Return closes it.
+  QWidget* owner_of_box(const std::string& text, MessageButtons buttons) {
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      owner = box->parentWidget();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    services_.message_box(text, MessageTitle::Hint, buttons, MessageIcon::None);
+    return owner;
+  }
 
   QTemporaryDir folder_;
   QtServices services_;
@@ -199,16 +212,31 @@ TEST_F(QtServicesTest, ABoxRightAfterADialogBelongsToTheSameWindow) {
   QTimer::singleShot(0, [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
   services_.file_dialog({FileDialogType::Save, "保存当前手绘图：", "bmp", "*.bmp|*.bmp"});
   QApplication::setActiveWindow(nullptr);  // the window manager has not answered yet
-  QWidget* owner = nullptr;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    owner = box->parentWidget();
-    box->button(QMessageBox::No)->click();
-  });
-  services_.message_box("成功保存手绘图，是否查看？", MessageTitle::Program, MessageButtons::YesNoDefaultNo,
-                        MessageIcon::Question);
-  EXPECT_EQ(owner, &board);
+  EXPECT_EQ(owner_of_box("成功保存手绘图，是否查看？", MessageButtons::YesNoDefaultNo), &board);
+}
+
+// A window's own dialog (the board's wire chooser) closes, and a box follows
+// at once (no wire could be laid): the box belongs to that window, not to the
+// main window, and as it closes the keys go back to that window, to the
+// control that had them there, never to the main window.
+TEST_F(QtServicesTest, AfterABoxTheKeysGoBackToTheWindowInUse) {
+  QWidget main_window, board;
+  services_.set_owner(&main_window);
+  QLineEdit canvas(&board);
+  main_window.show();
+  board.show();
+  board.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &board; }));
+  canvas.setFocus();
+  {
+    QDialog chooser(&board);
+    QTimer::singleShot(0, &chooser, &QDialog::accept);
+    chooser.exec();
+  }
+  QApplication::setActiveWindow(nullptr);  // the window manager has not answered yet
+  EXPECT_EQ(owner_of_box("无法沿格线自动连这条线。", MessageButtons::Ok), &board);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &board; }));
+  EXPECT_EQ(QApplication::focusWidget(), &canvas);
 }
 
 // The user types a name without its extension over a file that has it: the
