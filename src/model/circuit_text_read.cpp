@@ -164,6 +164,9 @@ std::optional<RecordForm> record_form(std::string_view record, Board board) {
 struct SplitRecord {
   std::optional<RecordKind> kind;
   Fields fields;
+  // Its separator ends it, as every writer ends every field with its
+  // separator: else the last mark was garbled into the last field ("R1Z").
+  bool closed = false;
 };
 
 // The records of a text, and what they tell of the version that wrote it.
@@ -206,6 +209,7 @@ TextRecords text_records(std::string_view text, Board board) {
     if (!form) continue;
     split.kind = form->kind;
     split.fields = split_text(record, form->separator);
+    split.closed = record.ends_with(form->separator);
     const std::size_t fields = split.fields.size();
     const RecordShape& shape = shape_of(form->kind);
     if (fields >= shape.oldest && fields <= shape.newest)
@@ -406,14 +410,14 @@ struct Reader {
     board.arrows.push_back(a);
   }
 
-  // Every record goes through here: one of no kind, or whose fields are
-  // not as many as its file's version writes (never as many when no record
-  // of its kind fits a shape), counts as skipped; in a file of an old
-  // version reading stops at the first component record. Returns false when
-  // reading must stop.
+  // Every record goes through here: one of no kind, not closed by its
+  // separator, or whose fields are not as many as its file's version writes
+  // (never as many when no record of its kind fits a shape), counts as
+  // skipped; in a file of an old version reading stops at the first
+  // component record. Returns false when reading must stop.
   bool read_record(const SplitRecord& record) {
     const Fields& f = record.fields;
-    if (!record.kind || f.size() != written[static_cast<std::size_t>(*record.kind)]) {
+    if (!record.kind || !record.closed || f.size() != written[static_cast<std::size_t>(*record.kind)]) {
       if (record.kind == RecordKind::Component && report.old_version) return false;
       ++report.skipped_records;
       return true;
