@@ -68,12 +68,6 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// A terminal text read from a file; one that names a pseudo-component becomes a free end.
-std::string file_terminal(FileFields& fields, std::string_view field) {
-  std::string terminal = fields.text(field);
-  return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
-}
-
 ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::string name,
                                       std::string_view type_key) {
   ComponentRecord c;
@@ -368,9 +362,13 @@ struct Reader {
       if (!item.empty()) n.starting_wires.push_back(read.integer(item));
     for (const std::string_view item : split_text(f[3], kListSeparator))
       if (!item.empty()) n.ending_wires.push_back(read.integer(item));
-    for (const std::string_view item : split_text(f[4], kListSeparator))
-      if (std::string terminal = file_terminal(read, item); !terminal.empty())
-        n.terminals.push_back(std::move(terminal));
+    // Its terminals, as a wire's ends, are terminals of parts on the board.
+    for (const std::string_view item : split_text(f[4], kListSeparator)) {
+      if (item.empty()) continue;
+      std::string terminal = read.text(item);
+      read.note_damage(!is_board_terminal(terminal));
+      n.terminals.push_back(std::move(terminal));
+    }
     if (skipped_as_damaged(read)) return;
     board.nodes->push_back(std::move(n));
   }

@@ -220,7 +220,10 @@ TEST(CircuitTextRepairs, ValuesNoPartHoldsAreDamage) {
 
 TEST(CircuitTextRepairs, JunctionNodesNameOnlyWiresTheDrawingHas) {
   // Wire 4 exists; a node also names wires 9 and 12, which do not.
-  Load load("⊙⊙1|1┇3|1┇⊙0⊙4⊙‖3┇1▲假▲4┇9▲12▲开关1∧┇▲‖5┇5▲真▲9▲▲电阻1∧┇▲‖", 2);
+  Load load(component("开关1", "开关", kPlain) + component("电阻1", "电阻", kPlain) +
+                "⊙⊙1|1┇3|1┇⊙0⊙4⊙‖3┇1▲假▲4┇9▲12▲开关1∧┇▲‖5┇5▲真▲9▲▲电阻1∧┇▲‖",
+            2);
+  EXPECT_EQ(load.report.skipped_records, 0);
   const GlobalState& s = load.state;
   ASSERT_EQ(s.drawing_junction_nodes.size(), 1u);
   const JunctionNodeRecord& node = s.drawing_junction_nodes.at(1);

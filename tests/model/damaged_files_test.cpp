@@ -139,6 +139,9 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       {"a note's last mark garbled", changed(e, "测电流★‖", "测电流Z‖"), x, Read::Damaged, 1},
       {"a drawn note's last mark garbled", changed(d, "手绘★‖", "手绘Z‖"), h, Read::Damaged, 1},
       {"a label's last mark garbled", changed(e17, "■多用表1■‖", "■多用表1Z‖"), x, Read::Damaged, 1},
+      // A node's member that is no terminal of the drawing.
+      {"a node naming no terminal", changed(d, "▲1┇▲▲‖", "▲1┇▲Z▲‖"), h, Read::Damaged, 1},
+      {"a node naming a terminal", changed(d, "▲1┇▲▲‖", "▲1┇▲电阻1∨┇▲‖"), h, Read::Whole},
       // Values no part holds, and numbers beyond any a writer writes.
       {"a switch's state out of range", changed(e, "开关1■开关■0■", "开关1■开关■3■"), x, Read::Damaged},
       {"a resistance beyond every number", changed(e, "■0■10■0■6■", "■0■1e999■0■6■"), x, Read::Damaged},
