@@ -114,6 +114,15 @@ constexpr std::optional<ValueRange> value_range(Kind kind, Word word) {
   return std::nullopt;
 }
 
+// True when `word` of `kind` holds 0 (a box set to 0, a wire of no length),
+// which the dialog refuses for the other kinds.
+constexpr bool holds_zero(Kind kind, Word word) {
+  const std::optional<ValueRange> range = value_range(kind, word);
+  if (!range) return false;
+  if (range->held == Held::OneOf) return range->lo == 0 || range->hi == 0;
+  return range->held == Held::From && range->lo <= 0 && range->hi >= 0;
+}
+
 // True when `value` lies within `range`, within 1e-7 of its bounds but for
 // the 0 that `Above` leaves out. (The dialog takes what is typed as 0 up to
 // 1e-7; a file may hold such a value, a part of next to no resistance.)
