@@ -24,7 +24,7 @@ bool is_infinite(double current) {
 
 bool receives_meter_current(const ComponentRecord& c, int multimeter_flag) {
   const Kind kind = c.kind;
-  return is_ideal_ammeter(kind, c.ideal) || (multimeter_flag == 1 && kind == Kind::Multimeter);
+  return reads_as_ideal_ammeter(c) || (multimeter_flag == 1 && kind == Kind::Multimeter);
 }
 
 // The sum of a meter's terms. The infinite current (a source shorted with no

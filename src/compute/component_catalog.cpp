@@ -1,5 +1,6 @@
 #include "compute/component_catalog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 
@@ -18,7 +19,7 @@ std::uint8_t part_facts(const ComponentRecord& part) {
   std::uint8_t facts = 0;
   if (part.role == PartRole::Source) facts |= kSourcePart;
   if (part.role == PartRole::Multimeter) facts |= kMultimeterPart;
-  if (is_ideal_ammeter(part.kind, part.ideal)) facts |= kIdealAmmeterPart;
+  if (reads_as_ideal_ammeter(part)) facts |= kIdealAmmeterPart;
   if (is_ideal_voltmeter(part.kind, part.ideal)) facts |= kIdealVoltmeterPart;
   if (part.ideal == Ideal::No) facts |= kGeneralMeterPart;
   return facts;
@@ -41,6 +42,8 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
     names_.push_back(component.name);
     kinds_.push_back(component.kind);
     facts_.push_back(part_facts(component));
+    if (meter_role(component.kind) == MeterRole::Ammeter && component.ideal == Ideal::No)
+      general_ammeters_.push_back(names_.size());
     if (first_source_ == 0 && (facts_.back() & kSourcePart) != 0) first_source_ = facts_.size();
     facts_named_ |= facts_.back();
   }
@@ -67,8 +70,12 @@ ComponentCatalog::ComponentCatalog(const OneBased<ComponentRecord>& components)
 }
 
 bool ComponentCatalog::describes(const OneBased<ComponentRecord>& components) const {
-  return described_.same_pairs(std::span<const ComponentRecord>(components.vector()), &ComponentRecord::name,
-                               &ComponentRecord::type_key);
+  if (!described_.same_pairs(std::span<const ComponentRecord>(components.vector()), &ComponentRecord::name,
+                             &ComponentRecord::type_key))
+    return false;
+  return std::all_of(general_ammeters_.begin(), general_ammeters_.end(), [&](std::size_t i) {
+    return reads_as_ideal_ammeter(components.at(i)) == has_fact(i, kIdealAmmeterPart);
+  });
 }
 
 std::size_t ComponentCatalog::first_named(std::string_view name) const {

@@ -1,10 +1,11 @@
 #pragma once
 // What a computation looks up about a component list: each component's
 // kind, what its role and idealness make of it, and the positions by name.
-// All of it follows from the names and type keys alone (the typed identity
-// is settled from them, model/part_identity.h), which a change of values
-// leaves as they were, so a recompute can take the catalog of the last one
-// (describes()) instead of making it again.
+// All of it follows from the names and type keys (the typed identity is
+// settled from them, model/part_identity.h) and, for a general ammeter,
+// whether it has no resistance (it then reads as an ideal one); other
+// values leave it as it was, so a recompute can take the catalog of the
+// last one (describes()) instead of making it again.
 
 #include <array>
 #include <cstddef>
@@ -29,7 +30,7 @@ static_assert(kKindCount < 32);
 // What a component's role and idealness make of it.
 enum PartFact : std::uint8_t {
   kSourcePart = 1,          // the power source (PartRole::Source)
-  kIdealAmmeterPart = 2,    // an ideal ammeter or galvanometer
+  kIdealAmmeterPart = 2,    // an ideal ammeter or galvanometer (reads_as_ideal_ammeter)
   kIdealVoltmeterPart = 4,  // an ideal voltmeter
   kGeneralMeterPart = 8,    // not ideal in any way (Ideal::No)
   kMultimeterPart = 16,     // the multimeter (PartRole::Multimeter)
@@ -43,7 +44,8 @@ class ComponentCatalog {
   ComponentCatalog& operator=(const ComponentCatalog&) = delete;
 
   // True when `components` have, in order, the names and type keys this
-  // catalog was made from.
+  // catalog was made from, and their general ammeters as much resistance
+  // as made them read as ideal or not.
   bool describes(const OneBased<ComponentRecord>& components) const;
 
   // Unique to this catalog among all made while the program runs (never 0):
@@ -94,11 +96,12 @@ class ComponentCatalog {
 
  private:
   std::uint64_t serial_;
-  std::vector<std::string> names_;    // viewed by first_
-  KeptTexts described_;               // the name and type key of each component
-  std::vector<Kind> kinds_;           // by 0-based position
-  std::vector<std::uint8_t> facts_;   // PartFact bits, by 0-based position
-  std::vector<std::size_t> by_kind_;  // positions grouped by kind, each group in list order
+  std::vector<std::string> names_;             // viewed by first_
+  KeptTexts described_;                        // the name and type key of each component
+  std::vector<Kind> kinds_;                    // by 0-based position
+  std::vector<std::uint8_t> facts_;            // PartFact bits, by 0-based position
+  std::vector<std::size_t> general_ammeters_;  // 1-based positions of the general ammeters
+  std::vector<std::size_t> by_kind_;           // positions grouped by kind, each group in list order
   std::array<std::size_t, kKindCount + 2> kind_start_{};  // kind k's group starts at kind_start_[k]
   TextIndex first_;                                       // name -> first position
   std::vector<std::size_t> next_same_name_;               // by 1-based position, 0 at the end

@@ -23,7 +23,14 @@ constexpr LinkRow kLinks[] = {
     {Kind::TemperatureLamp, LinkTest::State, -1, -1, {"∨", "∧"}, true},
     {Kind::Resistor, LinkTest::State, -1, -1, {"∨", "∧"}, true},
     {Kind::Switch, LinkTest::State, 1, 1, {"∨", "∧"}, true},
+    // A part of no resistance is a wire (the dialog refuses such values, a file may hold them).
     {Kind::ResistanceBox, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Lamp, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::TemperatureLamp, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Resistor, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Bell, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Motor, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
+    {Kind::Flask, LinkTest::ZeroResistance, 0, 0, {"∨", "∧"}, true},
     {Kind::None, LinkTest::IdealAmmeter, 0, 0, {"∨", "∧"}, false},
     {Kind::Multimeter, LinkTest::State, 17, 20, {"∨", "∧"}, false},
     {Kind::Diode, LinkTest::State, 1, 1, {"∨", "∧"}, true},
@@ -31,9 +38,9 @@ constexpr LinkRow kLinks[] = {
 };
 // The kinds that never join their own terminals (or do only as an ideal
 // ammeter, by the row for any kind).
-static_assert(rows_name_every_kind(kLinks, {Kind::PowerSource, Kind::Motor, Kind::TwoRangeAmmeter,
-                                            Kind::Ammeter, Kind::TwoRangeVoltmeter, Kind::Voltmeter,
-                                            Kind::Galvanometer, Kind::Bell, Kind::BindingPost, Kind::Flask}));
+static_assert(rows_name_every_kind(kLinks, {Kind::PowerSource, Kind::TwoRangeAmmeter, Kind::Ammeter,
+                                            Kind::TwoRangeVoltmeter, Kind::Voltmeter, Kind::Galvanometer,
+                                            Kind::BindingPost}));
 
 // For each kind (Kind::None last) and whether the part is an ideal ammeter,
 // the rows of kLinks such a component can match, in table order: those of

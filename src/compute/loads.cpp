@@ -8,6 +8,7 @@
 #include "compute/component_links.h"
 #include "compute/component_table.h"
 #include "model/numbers.h"
+#include "model/part_values.h"
 #include "model/type_keys.h"
 
 namespace amp {
@@ -38,8 +39,6 @@ constexpr int kMotorFastTicks = 1;
 // A turning motor's direction (word 5), by where the current enters it.
 constexpr int kMotorEntersUp = 1;
 constexpr int kMotorEntersDown = 2;
-
-constexpr double kRoomTemperature = 20.0;
 
 // What the load update does with a component, by its kind.
 enum class Load { None, Lamp, Bell, Motor, Flask, Ammeter, Voltmeter };

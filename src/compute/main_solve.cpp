@@ -92,7 +92,8 @@ void solve_by_nodal_analysis(GlobalState& state, const ComponentTable& component
 // True when a part of no resistance took a voltage: the parallel law
 // leaves such a part out of its group, as if it were not there, and the
 // distribution then gives it an infinite current. It shorts what it lies
-// beside.
+// beside. (Parts of no resistance are wires, kLinks, and general ammeters
+// of none ideal ones; what is left is a rheostat's half of next to none.)
 bool drives_a_part_of_no_resistance(const GlobalState& state, const ElementResults& results) {
   if (state.circuit_message != CircuitMessage::Closed) return false;
   return std::any_of(results.begin(), results.end(),

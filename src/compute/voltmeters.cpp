@@ -52,7 +52,7 @@ static_assert(rows_in_kind_order(kPlainKinds));
 
 bool is_plain(const ComponentRecord& c, Kind kind) {
   if (c.role != PartRole::Ordinary) return false;
-  if (is_ideal_voltmeter(kind, c.ideal) || is_ideal_ammeter(kind, c.ideal)) return false;
+  if (is_ideal_voltmeter(kind, c.ideal) || reads_as_ideal_ammeter(c)) return false;
   if (kind == Kind::None) return true;
   if (kind == Kind::ResistanceBox && approx_zero(c.resistance)) return false;
   const PlainRow& row = kPlainKinds[kind_index(kind)];

@@ -24,6 +24,7 @@
 #include "model/needle_geometry.h"
 #include "model/part_families.h"
 #include "model/part_identity.h"
+#include "model/part_values.h"
 #include "model/terminals.h"
 
 namespace amp {
@@ -123,8 +124,8 @@ void set_value_step(ComponentRecord& part, int step) {
 
 // The tests by which a change the locks leave open can join a part of
 // `kind` at its posts: a short (its state below zero) by the right button or
-// the panel, no resistance by the panel or the hand, an ammeter made ideal
-// by the panel.
+// the panel, no resistance by the panel or the hand (where the kind's
+// resistance holds 0), an ammeter made ideal by the panel.
 std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
   std::vector<LinkTest> tests;
   const bool values = change_open(locks, LessonChange::Parameter);
@@ -135,7 +136,8 @@ std::vector<LinkTest> open_joins(const LessonLocks& locks, Kind kind) {
         open = row.kind == kind && row.first_state < 0 && (values || change_open(locks, LessonChange::Short));
         break;
       case LinkTest::ZeroResistance:
-        open = row.kind == kind && (values || hand_open(locks, kind, HandSets::Resistance));
+        open = row.kind == kind && holds_zero(kind, Word::w10) &&
+               (values || hand_open(locks, kind, HandSets::Resistance));
         break;
       case LinkTest::IdealAmmeter:
         open = values && meter_role(kind) == MeterRole::Ammeter;
@@ -244,7 +246,7 @@ void apply(GlobalState& board, const Option& option) {
 bool may_link(const ComponentRecord& part, const LessonLocks& locks) {
   if (!open_joins(locks, part.kind).empty()) return true;
   const bool by_hand = hand_open(locks, part.kind, HandSets::State);
-  const bool ideal = is_ideal_ammeter(part.kind, part.ideal);
+  const bool ideal = reads_as_ideal_ammeter(part);
   for (const LinkRow& row : link_rows()) {
     if (row.test == LinkTest::IdealAmmeter ? ideal : row.kind == part.kind && link_matches(row, part, ideal))
       return true;

@@ -68,12 +68,6 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// A terminal text read from a file; one that names a pseudo-component becomes a free end.
-std::string file_terminal(FileFields& fields, std::string_view field) {
-  std::string terminal = fields.text(field);
-  return is_reserved_name(component_of_terminal(terminal)) ? std::string() : terminal;
-}
-
 ComponentRecord component_from_fields(const Fields& f, FileFields& read, std::string name,
                                       std::string_view type_key) {
   ComponentRecord c;
@@ -164,6 +158,9 @@ std::optional<RecordForm> record_form(std::string_view record, Board board) {
 struct SplitRecord {
   std::optional<RecordKind> kind;
   Fields fields;
+  // Its separator ends it, as every writer ends every field with its
+  // separator: else the last mark was garbled into the last field ("R1Z").
+  bool closed = false;
 };
 
 // The records of a text, and what they tell of the version that wrote it.
@@ -206,6 +203,7 @@ TextRecords text_records(std::string_view text, Board board) {
     if (!form) continue;
     split.kind = form->kind;
     split.fields = split_text(record, form->separator);
+    split.closed = record.ends_with(form->separator);
     const std::size_t fields = split.fields.size();
     const RecordShape& shape = shape_of(form->kind);
     if (fields >= shape.oldest && fields <= shape.newest)
@@ -364,9 +362,13 @@ struct Reader {
       if (!item.empty()) n.starting_wires.push_back(read.integer(item));
     for (const std::string_view item : split_text(f[3], kListSeparator))
       if (!item.empty()) n.ending_wires.push_back(read.integer(item));
-    for (const std::string_view item : split_text(f[4], kListSeparator))
-      if (std::string terminal = file_terminal(read, item); !terminal.empty())
-        n.terminals.push_back(std::move(terminal));
+    // Its terminals, as a wire's ends, are terminals of parts on the board.
+    for (const std::string_view item : split_text(f[4], kListSeparator)) {
+      if (item.empty()) continue;
+      std::string terminal = read.text(item);
+      read.note_damage(!is_board_terminal(terminal));
+      n.terminals.push_back(std::move(terminal));
+    }
     if (skipped_as_damaged(read)) return;
     board.nodes->push_back(std::move(n));
   }
@@ -406,14 +408,14 @@ struct Reader {
     board.arrows.push_back(a);
   }
 
-  // Every record goes through here: one of no kind, or whose fields are
-  // not as many as its file's version writes (never as many when no record
-  // of its kind fits a shape), counts as skipped; in a file of an old
-  // version reading stops at the first component record. Returns false when
-  // reading must stop.
+  // Every record goes through here: one of no kind, not closed by its
+  // separator, or whose fields are not as many as its file's version writes
+  // (never as many when no record of its kind fits a shape), counts as
+  // skipped; in a file of an old version reading stops at the first
+  // component record. Returns false when reading must stop.
   bool read_record(const SplitRecord& record) {
     const Fields& f = record.fields;
-    if (!record.kind || f.size() != written[static_cast<std::size_t>(*record.kind)]) {
+    if (!record.kind || !record.closed || f.size() != written[static_cast<std::size_t>(*record.kind)]) {
       if (record.kind == RecordKind::Component && report.old_version) return false;
       ++report.skipped_records;
       return true;

@@ -12,6 +12,7 @@
 #include "model/needle_geometry.h"
 #include "model/numbers.h"
 #include "model/one_based.h"
+#include "model/part_values.h"
 #include "model/random_source.h"
 #include "model/records.h"
 #include "model/type_keys.h"
@@ -49,12 +50,6 @@ constexpr int test_bench_right_clip(int length, int left) {
   constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
   return static_cast<int>(offset < lo ? lo : offset > hi ? hi : offset);
 }
-
-// How the bench's clips may stand, as offsets from its corner: never closer
-// than the gap, which holds no wire between them.
-inline constexpr int kClipGap = 29;
-inline constexpr int kLeftClipMin = 13;
-inline constexpr int kRightClipMax = 525;
 
 // The test wire's length in cm between the clip offsets (words 4 and 5).
 double test_bench_wire_length(int left, int right);
@@ -151,7 +146,7 @@ inline constexpr std::array<FactoryRow, kKindCount> kFactoryRows{{
      63,
      0,
      ZeroError::None},
-    {Kind::Flask, {{{Word::w10, 5.0}, {Word::w16, 20.0}}}, 66, 0, ZeroError::None},
+    {Kind::Flask, {{{Word::w10, 5.0}, {Word::w16, kRoomTemperature}}}, 66, 0, ZeroError::None},
 }};
 
 static_assert(rows_in_kind_order(kFactoryRows));

@@ -81,6 +81,25 @@ bool code_fits_kind(Kind kind, int code) {
   return code >= 1 && code <= 64;
 }
 
+// The words a new part is given that hold no quantity: the picture, the
+// resistance's hidden flag (a truth value), the probe tips' places and the
+// multimeter's reading, which is never saved.
+constexpr bool holds_no_quantity(Word word) {
+  return word == Word::w18 || word == Word::w19 || word == Word::w20 || word == Word::w21 ||
+         word == Word::w22 || word == Word::w23 || word == Word::w28;
+}
+// Every other word the factory gives a kind has a row: the values it may hold
+// (kValueRanges) or the states and selectors it picks from (kWordRanges).
+constexpr bool factory_words_have_rows() {
+  for (const FactoryRow& row : kFactoryRows)
+    for (const WordDefault& entry : row.defaults)
+      if (entry.word != Word::none && !holds_no_quantity(entry.word) && !value_range(row.kind, entry.word) &&
+          !word_range(row.kind, entry.word))
+        return false;
+  return true;
+}
+static_assert(factory_words_have_rows());
+
 }  // namespace
 
 bool repair_component_words(ComponentRecord& record, Board board) {

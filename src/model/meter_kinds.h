@@ -2,6 +2,7 @@
 // What a meter measures is its kind's; whether it is ideal is the record's
 // (`ComponentRecord::ideal`, written in the name as its prefix "理想").
 
+#include "model/numbers.h"
 #include "model/records.h"
 #include "model/type_keys.h"
 
@@ -47,6 +48,14 @@ constexpr bool is_ideal_ammeter(Kind kind, Ideal ideal) {
 }
 constexpr bool is_ideal_voltmeter(Kind kind, Ideal ideal) {
   return meter_role(kind) == MeterRole::Voltmeter && ideal == Ideal::Yes;
+}
+
+// An ideal ammeter, or a general one of no resistance (1e-7 Ω or less, as
+// an old file may hold it): the computation joins its posts as a wire and
+// reads it as an ideal one.
+inline bool reads_as_ideal_ammeter(const ComponentRecord& part) {
+  return is_ideal_ammeter(part.kind, part.ideal) || (meter_role(part.kind) == MeterRole::Ammeter &&
+                                                     part.ideal == Ideal::No && approx_zero(part.resistance));
 }
 
 }  // namespace amp

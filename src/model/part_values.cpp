@@ -5,8 +5,15 @@
 namespace amp {
 
 bool within_range(const ValueRange& range, double value) {
-  if (!(value > 0.0 || (range.zero_held && value == 0.0))) return false;
-  return range.most == 0 || !approx_gt(value, range.most);
+  switch (range.held) {
+    case Held::Above:
+      return value > range.lo && !approx_gt(value, range.hi);
+    case Held::From:
+      return approx_ge(value, range.lo) && !approx_gt(value, range.hi);
+    case Held::OneOf:
+      return approx_eq(value, range.lo) || approx_eq(value, range.hi);
+  }
+  return false;
 }
 
 bool holds_part_values(const ComponentRecord& record) {

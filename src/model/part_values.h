@@ -1,9 +1,13 @@
 #pragma once
-// The values a part's numeric words can hold, by kind: what the parameter
-// dialog accepts when they are typed, and what a file may hold. A value
-// outside is refused where it is typed and is damage in a file.
+// The values a part's numeric words can hold, by kind: every word that the
+// computation or the view reads, what the parameter dialog accepts when one
+// is typed, and what a writer writes where none is typed (a range, or the
+// values a writer sets). A value outside is refused where it is typed and
+// is damage in a file.
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "model/component_words.h"
@@ -11,42 +15,97 @@
 
 namespace amp {
 
+// A range without a largest value.
+inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
+// A flask is made and saved at room temperature, and heats only while on.
+inline constexpr double kRoomTemperature = 20.0;
+
+// How the resistance-wire bench's clips may stand, as offsets from its
+// corner: never closer than the gap, which holds no wire between them.
+inline constexpr int kClipGap = 29;
+inline constexpr int kLeftClipMin = 13;
+inline constexpr int kRightClipMax = 525;
+
+// Needle meters: the zero screw's turning range, 6 degrees either side of
+// the zeroed rest.
+inline constexpr double kMeterLowestRest = 224.8;
+inline constexpr double kMeterHighestRest = 236.8;
+// The multimeter's ohm-adjust knob and zero screw cycle between these angles.
+inline constexpr double kOhmKnobLow = 84.0;
+inline constexpr double kOhmKnobHigh = 96.0;
+inline constexpr double kMultimeterRestLow = 219.0;
+inline constexpr double kMultimeterRestHigh = 231.0;
+
+// How a row's two numbers bound its word.
+enum class Held : std::uint8_t {
+  Above,  // above `lo`, up to `hi`
+  From,   // from `lo` up to `hi`
+  OneOf,  // `lo` or `hi`: the two values a writer sets
+};
+
 struct ValueRange {
   Kind kind;
   Word word;
-  bool zero_held;  // 0 is a value the word holds (an ideal meter's, a box's, a wire of no length)
-  double most;     // the largest value it holds; 0 for no bound
+  Held held;
+  double lo;
+  double hi;
 };
 
-// Each word holds 0 (where zero_held) or more than 0, up to `most`.
-inline constexpr std::array<ValueRange, 23> kValueRanges{{
-    {Kind::PowerSource, Word::w8, false, 0},  // EMF
-    {Kind::PowerSource, Word::w10, true, 0},  // internal resistance
-    {Kind::Lamp, Word::w10, false, 0},
-    {Kind::Lamp, Word::w14, false, 0},  // rated voltage
-    {Kind::TemperatureLamp, Word::w14, false, 0},
-    {Kind::TemperatureLamp, Word::w16, false, 0},  // resistance when cold
-    {Kind::Bell, Word::w10, false, 0},
-    {Kind::Bell, Word::w14, false, 0},
-    {Kind::Resistor, Word::w10, false, 0},
-    {Kind::Rheostat, Word::w10, false, 0},
-    {Kind::ResistanceBox, Word::w10, true, 0},
-    {Kind::Motor, Word::w14, false, 0},
-    {Kind::Motor, Word::w16, false, 0},         // rated power
-    {Kind::Galvanometer, Word::w10, true, 0},   // 0: ideal
-    {Kind::Galvanometer, Word::w12, false, 0},  // range
-    {Kind::Ammeter, Word::w10, true, 0},
-    {Kind::Ammeter, Word::w12, false, 0},
-    {Kind::TwoRangeAmmeter, Word::w10, true, 0},
-    {Kind::Voltmeter, Word::w10, true, 0},  // 0: ideal (infinite)
-    {Kind::Voltmeter, Word::w14, false, 0},
-    {Kind::TwoRangeVoltmeter, Word::w10, true, 0},
-    {Kind::TestBench, Word::w12, false, 6},    // wire diameter, mm
-    {Kind::TestBench, Word::w14, true, 82.4},  // wire length, cm
+constexpr ValueRange above(Kind kind, Word word, double hi = kNoBound) {
+  return {kind, word, Held::Above, 0, hi};
+}
+constexpr ValueRange from(Kind kind, Word word, double lo, double hi = kNoBound) {
+  return {kind, word, Held::From, lo, hi};
+}
+constexpr ValueRange one_of(Kind kind, Word word, double a, double b) {
+  return {kind, word, Held::OneOf, a, b};
+}
+
+// One row per kind and word. Resistances, voltages, ratings and ranges are
+// above 0; 0 is held where it means something (a source without internal
+// resistance, an ideal meter, a box set to 0, a wire of no length).
+inline constexpr std::array<ValueRange, 38> kValueRanges{{
+    above(Kind::PowerSource, Word::w8),     // EMF
+    from(Kind::PowerSource, Word::w10, 0),  // internal resistance
+    above(Kind::Lamp, Word::w10),
+    above(Kind::Lamp, Word::w14),             // rated voltage
+    above(Kind::TemperatureLamp, Word::w10),  // as heated
+    above(Kind::TemperatureLamp, Word::w14),
+    above(Kind::TemperatureLamp, Word::w16),  // resistance when cold
+    above(Kind::Bell, Word::w10),
+    above(Kind::Bell, Word::w14),
+    above(Kind::Resistor, Word::w10),
+    above(Kind::Rheostat, Word::w10),
+    from(Kind::ResistanceBox, Word::w10, 0),
+    above(Kind::Motor, Word::w10),
+    above(Kind::Motor, Word::w14),
+    above(Kind::Motor, Word::w16),                                            // rated power
+    from(Kind::Galvanometer, Word::w8, kMeterLowestRest, kMeterHighestRest),  // the needle's rest
+    from(Kind::Galvanometer, Word::w10, 0),                                   // 0: ideal
+    above(Kind::Galvanometer, Word::w12),                                     // range
+    from(Kind::Ammeter, Word::w10, 0),
+    above(Kind::Ammeter, Word::w12),
+    from(Kind::TwoRangeAmmeter, Word::w8, kMeterLowestRest, kMeterHighestRest),
+    from(Kind::TwoRangeAmmeter, Word::w10, 0),
+    one_of(Kind::TwoRangeAmmeter, Word::w12, 0.6, 3.0),  // the range of the post in use
+    from(Kind::Voltmeter, Word::w10, 0),                 // 0: ideal (infinite)
+    above(Kind::Voltmeter, Word::w14),
+    from(Kind::TwoRangeVoltmeter, Word::w8, kMeterLowestRest, kMeterHighestRest),
+    from(Kind::TwoRangeVoltmeter, Word::w10, 0),
+    one_of(Kind::TwoRangeVoltmeter, Word::w14, 3.0, 15.0),
+    from(Kind::Multimeter, Word::w8, kMultimeterRestLow, kMultimeterRestHigh),
+    from(Kind::Multimeter, Word::w10, kOhmKnobLow, kOhmKnobHigh),             // ohm-adjust knob
+    from(Kind::BindingPost, Word::w10, 0, 0),                                 // a post joins what it holds
+    from(Kind::TestBench, Word::w4, kLeftClipMin, kRightClipMax - kClipGap),  // left clip
+    from(Kind::TestBench, Word::w5, kLeftClipMin + kClipGap, kRightClipMax),  // right clip
+    from(Kind::TestBench, Word::w10, 0),                                      // the wire's resistance
+    above(Kind::TestBench, Word::w12, 6),                                     // wire diameter, mm
+    from(Kind::TestBench, Word::w14, 0, 82.4),                                // wire length, cm
+    above(Kind::Flask, Word::w10),
+    from(Kind::Flask, Word::w16, kRoomTemperature, kRoomTemperature),  // saved cold
 }};
-// The kinds whose words hold no value a pupil types.
-static_assert(rows_name_every_kind(kValueRanges, {Kind::Switch, Kind::Multimeter, Kind::DoubleThrowSwitch,
-                                                  Kind::Diode, Kind::BindingPost, Kind::Flask}));
+// The kinds whose words hold only states and selectors (kWordRanges).
+static_assert(rows_name_every_kind(kValueRanges, {Kind::Switch, Kind::DoubleThrowSwitch, Kind::Diode}));
 
 // The range of `word` of `kind`; nothing when the table has none.
 constexpr std::optional<ValueRange> value_range(Kind kind, Word word) {
@@ -55,10 +114,18 @@ constexpr std::optional<ValueRange> value_range(Kind kind, Word word) {
   return std::nullopt;
 }
 
-// True when `value` lies within `range`: above 0 (or exactly 0 where
-// zero_held), and up to `most` within 1e-7. (The dialog takes what is typed
-// as 0 up to 1e-7; a file may hold such a value, a branch of next to no
-// resistance.)
+// True when `word` of `kind` holds 0 (a box set to 0, a wire of no length),
+// which the dialog refuses for the other kinds.
+constexpr bool holds_zero(Kind kind, Word word) {
+  const std::optional<ValueRange> range = value_range(kind, word);
+  if (!range) return false;
+  if (range->held == Held::OneOf) return range->lo == 0 || range->hi == 0;
+  return range->held == Held::From && range->lo <= 0 && range->hi >= 0;
+}
+
+// True when `value` lies within `range`, within 1e-7 of its bounds but for
+// the 0 that `Above` leaves out. (The dialog takes what is typed as 0 up to
+// 1e-7; a file may hold such a value, a part of next to no resistance.)
 bool within_range(const ValueRange& range, double value);
 // True when the part's words hold only values within their ranges.
 bool holds_part_values(const ComponentRecord& record);

@@ -22,6 +22,9 @@
 #include "lesson/lesson_editing.h"
 #include "lesson/lesson_grading.h"
 #include "model/circuit_file.h"
+#include "model/circuit_text.h"
+#include "model/file_cipher.h"
+#include "model/text.h"
 #include "platform/control_names.h"
 #include "platform/lesson_file.h"
 #include "platform/ui_language.h"
@@ -265,6 +268,38 @@ TEST(ExampleLessons, AreDoneByThePupilsGesturesInTheWindow) {
     for (const Step& step : kPupilGestures[i]) pupil.act(step);
     EXPECT_EQ(lesson_task_lines(pupil.w.state.lesson_progress), task_lines(row, "✓"));
   }
+}
+
+// A pupil's finished meters lesson grades as done; one byte of its two-range
+// ammeter's range garbled (a range no post gives) is told as damage, never
+// marked as if the file were whole.
+TEST(ExampleLessons, AGarbledMeterRangeIsGradedAsDamage) {
+  constexpr std::size_t kMetersLesson = 2;
+  const ExampleLesson& row = kExampleLessons[kMetersLesson];
+  Pupil pupil;
+  const std::string name(row.file_name);
+  pupil.w.services.files[examples_folder(pupil.w.services) + "/" + name] = example_bytes(name);
+  ASSERT_EQ(name, "lesson_03_meters.ail");
+  auto* item = pupil.w.window.findChild<QAction*>(QStringLiteral("example_lesson_%1").arg(kMetersLesson + 1));
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_TRUE(pupil.w.state.lesson_progress.lesson);
+  for (const Step& step : kPupilGestures[kMetersLesson]) pupil.act(step);
+  const Lesson& lesson = *pupil.w.state.lesson_progress.lesson;
+  const std::string text = build_circuit_text(pupil.w.state, Board::Experiment);
+  const auto graded = [&](const std::string& circuit) {
+    return grade_experiment_file(lesson, "pupil.aie", encrypt_data(*utf8_to_gbk(circuit), kDefaultFileKey),
+                                 kDefaultFileKey, {});
+  };
+  const GradedFile whole = graded(text);
+  EXPECT_EQ(whole.error, "");
+  EXPECT_EQ(whole.marks, std::vector<bool>(whole.marks.size(), true));
+  const std::string range = "■230.8■0■0.6■";
+  const std::size_t at = text.find(range);
+  ASSERT_NE(at, std::string::npos);
+  std::string garbled = text;
+  garbled[at + range.size() - std::string_view("6■").size()] = '0';
+  EXPECT_EQ(graded(garbled).error, partly_read_message("pupil.aie"));
 }
 
 }  // namespace

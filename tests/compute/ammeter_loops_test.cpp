@@ -88,12 +88,13 @@ TEST(AmmeterLoops, ShareWhatPassesAsEqualResistancesWould) {
         {"电阻", 10, 2, 4},
         {"电阻", 10, 3, 4}},
        {0.0, 0.0, 0.0}},
-      // The source has no resistance and node 2 shorts it through 0 Ω: a
-      // short, told as one, with nothing for the meters to share.
-      {"a loop behind a short",
+      // The source has no resistance and node 2 shorts it through 0 Ω, as a
+      // wire would: every meter of the loop carries part of the infinite
+      // current.
+      {"a loop carrying a short's current",
        0.0,
        {a01, {"流表双", 0, 0, 3}, {"流表双", 0, 2, 3}, {"电阻", 0, 2, 1}, {"电阻", 10, 3, 1}},
-       {0.0, 0.0, 0.0}},
+       {kInfiniteValue, kInfiniteValue, -kInfiniteValue}},
   };
   for (const Case& c : cases) {
     Experiment e = on_nodes(c.source_resistance, c.parts);

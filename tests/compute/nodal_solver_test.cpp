@@ -819,15 +819,30 @@ TEST(NodalSolver, ShortedSourceAndDiodeAsTheReductionDecides) {
 }
 
 TEST(NodalSolver, SingularSystemsGiveUpWithoutNumbers) {
-  // Every resistor of the ladder at 0 Ω: loops of branches without
-  // resistance, whose currents no equation decides.
+  // A ladder of rheostats' left halves, each of no resistance (a rheostat
+  // of 1e-8 Ω, its slider half way): loops of branches without resistance,
+  // whose currents no equation decides.
+  Experiment e;
+  e.add("电源");
+  e.named("电源1").resistance = 1.0;
+  lay_out_ladder(
+      2, "电源1∧", "电源1∨",
+      [&](std::size_t, std::size_t) {
+        ComponentRecord& c = e.at(e.add("变阻器"));
+        c.resistance = 1e-8;
+        return c.name + "左";
+      },
+      [&](const std::string& a, const std::string& b) { e.wire(a, b); });
+  EXPECT_TRUE(e.solve().empty());
+  EXPECT_EQ(e.state.circuit_message, CircuitMessage::TooComplex);
+  EXPECT_EQ(e.state.nodal_analysis_used, 0);
+  // Resistors of no resistance are wires: the source across them is shorted.
   Ladder l = ladder(2);
   l.e.named("电源1").resistance = 1.0;
   for (ComponentRecord& c : l.e.state.experiment_components)
     if (c.type_key == "电阻") c.resistance = 0.0;
-  EXPECT_TRUE(l.e.solve().empty());
-  EXPECT_EQ(l.e.state.circuit_message, CircuitMessage::TooComplex);
-  EXPECT_EQ(l.e.state.nodal_analysis_used, 0);
+  l.e.solve();
+  EXPECT_EQ(l.e.state.circuit_message, CircuitMessage::Shorted);
 
   // The linear systems alone: a singular one, or one holding no number,
   // has no solution in either factorisation.

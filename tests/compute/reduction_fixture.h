@@ -18,7 +18,8 @@
 
 namespace amp::testing {
 
-inline ComponentRecord part(std::string name, std::string type_key, int state = 0, double resistance = 0.0) {
+// A part of some resistance unless told (one of none would be a wire).
+inline ComponentRecord part(std::string name, std::string type_key, int state = 0, double resistance = 1.0) {
   ComponentRecord record;
   record.name = std::move(name);
   record.type_key = std::move(type_key);

@@ -134,7 +134,7 @@ TEST(ZeroResistance, NeverDividesByZero) {
   for (const Case& c : {Case{"lone 0 Ω resistor", 0.0, {0.0}, CircuitMessage::Shorted, -kInfiniteValue},
                         Case{"0 Ω beside 10 Ω", 0.0, {0.0, 10.0}, CircuitMessage::Shorted, -kInfiniteValue},
                         Case{"0 Ω beside 10 Ω behind 1 Ω", 1.0, {0.0, 10.0}, CircuitMessage::Shorted, -6.0},
-                        Case{"two 0 Ω behind 1 Ω", 1.0, {0.0, 0.0}, CircuitMessage::Closed, -6.0}}) {
+                        Case{"two 0 Ω behind 1 Ω", 1.0, {0.0, 0.0}, CircuitMessage::Shorted, -6.0}}) {
     Experiment e;
     e.add("电源");
     e.named("电源1").resistance = c.r;

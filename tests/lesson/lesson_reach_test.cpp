@@ -138,6 +138,7 @@ Experiment lamp_unwired() { return lamp_and_switch_and_lamp(0); }
 Experiment lamp_beside_real_ammeter() {
   Experiment e = lamp_beside("流表双", "理想电流表1");
   e.named("理想电流表1").ideal = Ideal::No;
+  e.named("理想电流表1").resistance = 0.1;  // one of no resistance reads as ideal
   return e;
 }
 

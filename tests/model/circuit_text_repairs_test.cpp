@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/circuit_text.h"
+#include "model/component_factory.h"
+#include "model/part_values.h"
 #include "support/fake_services.h"
 
 namespace amp {
 namespace {
 
 using test_support::FakeServices;
+using test_support::FixedRandom;
 
 // A component record from its name, type key and the fields after the key
 // (fourteen of them make sixteen, plus label and picture).
@@ -19,6 +24,8 @@ std::string component(std::string_view name, std::string_view key, std::string_v
 // Values that every kind holds: state 1, EMF 2 V (a diode's colour 2), 5 Ω,
 // range 1, 6 V rated, 1 W.
 const std::string kPlain = "1■0■1■2■2■5■1■6■1■假■0■0■0■0■X■11■";
+// A multimeter's: its needle's rest and ohm-adjust knob within their turns.
+const std::string kPlainMultimeter = "1■1■1■2■225■90■0■0■0■假■0■0■0■0■X■0■";
 
 struct Load {
   GlobalState state;
@@ -101,7 +108,8 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
 // A wire needs no more than one named end (a probe wire has no points) or
 // one point (a loose wire).
 TEST(CircuitTextRepairs, AWireWithANamedEndOrAPointIsKept) {
-  const std::string parts = component("多用表1", "多用表", kPlain) + component("电阻1", "电阻", kPlain);
+  const std::string parts =
+      component("多用表1", "多用表", kPlainMultimeter) + component("电阻1", "电阻", kPlain);
   for (const char* record : {"多用表1∧⊙电阻1∧⊙⊙0⊙‖", "⊙电阻1∨⊙⊙0⊙‖", "⊙⊙0|0┇⊙0⊙‖", "⊙⊙  -5|1e-005┇⊙0⊙‖"}) {
     Load load(parts + record, 1);
     EXPECT_EQ(load.state.experiment_wires.size(), 1u) << record;
@@ -140,7 +148,7 @@ TEST(CircuitTextRepairs, WordsOutOfRangeAreDamageOrRepaired) {
   };
   const auto rec = [](const char* key, const char* w4, const char* w5, const char* w8, const char* w19) {
     return component(std::string(key) == "多用表" ? "多用表1" : "件1", key,
-                     std::string(w4) + "■" + w5 + "■0■0■" + w8 + "■5■1■6■1■假■0■0■0■0■X■" + w19 + "■");
+                     std::string(w4) + "■" + w5 + "■0■0■" + w8 + "■90■3■15■1■假■0■0■0■0■X■" + w19 + "■");
   };
   const Case cases[] = {
       // power source kind, switch and lever states, lamp, resistor and slider
@@ -190,37 +198,85 @@ TEST(CircuitTextRepairs, WordsOutOfRangeAreDamageOrRepaired) {
   }
 }
 
+// A new part of the kind of `key` on the experiment, with the range a
+// general meter takes from the ideal one it is made from.
+ComponentRecord new_part(std::string_view key) {
+  FixedRandom random;
+  int temperature_lamp = 0;
+  ComponentRecord part =
+      create_component_record(key, {}, Board::Experiment, 1, 40, 40, 0, random, temperature_lamp);
+  if (part.kind == Kind::Ammeter) part.word12 = 1.0;
+  if (part.kind == Kind::Voltmeter) part.word14 = 10.0;
+  return part;
+}
+
+// Whether the experiment's text of `part` reads whole with `value` in the
+// field of `word` (as a file may hold what its writer never writes).
+bool reads_whole(const ComponentRecord& part, Word word, double value) {
+  GlobalState written;
+  written.experiment_components.push_back(part);
+  const std::string text = build_circuit_text(written, Board::Experiment);
+  std::vector<std::string_view> fields = split_text(text, kComponentSeparator);
+  // Words 4 to 7 one field each, 8 to 16 two words a field.
+  const int w = static_cast<int>(word);
+  const std::size_t field = static_cast<std::size_t>(w <= 7 ? w - 2 : 6 + (w - 8) / 2);
+  const std::string number = format_real(value);
+  fields[field] = number;
+  std::string changed;
+  for (const std::string_view f : fields) changed.append(f).append(kComponentSeparator);
+  changed.replace(changed.size() - kComponentSeparator.size(), kComponentSeparator.size(), "");
+  GlobalState read;
+  const CircuitTextReport report = parse_circuit_text(read, changed, Board::Experiment);
+  return report.skipped_records == 0 && read.experiment_components.size() == 1;
+}
+
 // On the experiment a value no part of its kind holds is damage: what the
-// parameter dialog refuses. What it takes reads whole, an old file's
-// general ammeter of no resistance among them.
+// parameter dialog refuses, and where nothing is typed what no writer
+// writes. Each word that the computation or the view reads, one row per
+// row of the values' table, with a value it holds and one it does not.
 TEST(CircuitTextRepairs, ValuesNoPartHoldsAreDamage) {
   struct Case {
     const char* key;
-    const char* values;  // words 8 to 16
-    bool damaged;
+    Word word;
+    double held;
+    double not_held;
   };
   const Case cases[] = {
-      {"电阻", "0■0■0■0■0", true},        {"电阻", "0■-5■0■0■0", true},
-      {"电阻", "0■5■0■0■0", false},       {"电源", "0■0■0■0■0", true},
-      {"电源", "6■-1■0■0■0", true},       {"电源", "6■0■0■0■0", false},
-      {"电灯", "0■10■0■-6■0", true},      {"电灯", "0■10■0■6■0", false},
-      {"电动机", "0■18■0■6■0", true},     {"电动机", "0■18■0■6■2", false},
-      {"流表单", "0■0■0■0■0", true},      {"流表单", "0■0■3■0■0", false},
-      {"压表单", "0■0■0■15■0", false},    {"压表单", "0■-1■0■15■0", true},
-      {"电阻测试", "1■1■6.5■10■0", true}, {"电阻测试", "1■1■6■82.5■0", true},
-      {"电阻测试", "1■1■0.5■0■0", false},
+      {"电源", Word::w8, 1.5, 0},       {"电源", Word::w10, 0, -1},          {"电灯", Word::w10, 10, 0},
+      {"电灯", Word::w14, 6, -6},       {"温变电灯", Word::w10, 12, -12},    {"温变电灯", Word::w14, 6, 0},
+      {"温变电灯", Word::w16, 10, 0},   {"电铃", Word::w10, 5, 0},           {"电铃", Word::w14, 3, -3},
+      {"电阻", Word::w10, 1e-8, -5},    {"变阻器", Word::w10, 50, -50},      {"电阻箱", Word::w10, 0, -1},
+      {"电动机", Word::w10, 18, -18},   {"电动机", Word::w14, 6, 0},         {"电动机", Word::w16, 2, 0},
+      {"流计单", Word::w8, 224.8, 240}, {"流计单", Word::w10, 0, -1},        {"流计单", Word::w12, 0.003, 0},
+      {"流表单", Word::w10, 0, -1},     {"流表单", Word::w12, 3, 0},         {"流表双", Word::w8, 236.8, 224},
+      {"流表双", Word::w10, 0, -0.5},   {"流表双", Word::w12, 0.6, 2},       {"流表双", Word::w12, 3, 0},
+      {"压表单", Word::w10, 0, -1},     {"压表单", Word::w14, 15, 0},        {"压表双", Word::w8, 230.8, 237},
+      {"压表双", Word::w10, 0, -1},     {"压表双", Word::w14, 3, 5},         {"压表双", Word::w14, 15, 1e15},
+      {"多用表", Word::w8, 219, 218.5}, {"多用表", Word::w10, 96, 97},       {"接线柱", Word::w10, 0, 5},
+      {"电阻测试", Word::w4, 13, 12},   {"电阻测试", Word::w5, 525, 526},    {"电阻测试", Word::w10, 0, -1},
+      {"电阻测试", Word::w12, 6, 6.5},  {"电阻测试", Word::w14, 82.4, 82.5}, {"电热烧瓶", Word::w10, 5, -5},
+      {"电热烧瓶", Word::w16, 20, 21},
   };
   for (const Case& c : cases) {
-    const std::string record =
-        component("件1", c.key, std::string("1■1■0■0■") + c.values + "■假■0■0■0■0■X■11■");
-    Load load(record, 1);
-    EXPECT_EQ(load.report.skipped_records, c.damaged ? 1 : 0) << record;
+    const ComponentRecord part = new_part(c.key);
+    for (const double value : {c.held, c.not_held})
+      EXPECT_EQ(reads_whole(part, c.word, value), value == c.held)
+          << c.key << " word " << static_cast<int>(c.word) << " " << value;
   }
+  // Every row of the table has its case.
+  for (const ValueRange& range : kValueRanges)
+    EXPECT_TRUE(std::any_of(
+        std::begin(cases), std::end(cases),
+        [&](const Case& c) { return new_part(c.key).kind == range.kind && c.word == range.word; }))
+        << kind_index(range.kind) << " word " << static_cast<int>(range.word);
 }
 
 TEST(CircuitTextRepairs, JunctionNodesNameOnlyWiresTheDrawingHas) {
   // Wire 4 exists; a node also names wires 9 and 12, which do not.
-  Load load("⊙⊙1|1┇3|1┇⊙0⊙4⊙‖3┇1▲假▲4┇9▲12▲开关1∧┇‖5┇5▲真▲9▲▲电阻1∧┇‖", 2);
+  Load load(component("开关1", "开关", kPlain) + component("电阻1", "电阻", kPlain) +
+                "⊙⊙1|1┇3|1┇⊙0⊙4⊙‖3┇1▲假▲4┇9▲12▲开关1∧┇▲‖5┇5▲真▲9▲▲电阻1∧┇▲‖",
+            2);
+  EXPECT_EQ(load.report.skipped_records, 0);
   const GlobalState& s = load.state;
   ASSERT_EQ(s.drawing_junction_nodes.size(), 1u);
   const JunctionNodeRecord& node = s.drawing_junction_nodes.at(1);

@@ -71,7 +71,7 @@ TEST_F(CircuitText, WritesAndReadsWires) {
   // The parts a wire ends at come before it.
   const std::string parts =
       "电阻1■电阻■0■0■0■0■0■5■0■0■0■假■0■0■0■0■R1■11■‖电灯1■电灯■0■0■0■0■0■5■0■6■0■假■0■0■0■0■L1■5■‖"
-      "多用表1■多用表■1■1■0■0■0■0■0■0■0■假■0■0■0■0■多用表■0■‖";
+      "多用表1■多用表■1■1■0■0■225■90■0■0■0■假■0■0■0■0■多用表■0■‖";
   GlobalState& written = state;
   GlobalState read;
   EXPECT_EQ(parse_circuit_text(read, parts + text, Board::Experiment).skipped_records, 0);

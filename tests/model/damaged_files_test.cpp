@@ -135,6 +135,13 @@ TEST(DamagedFiles, OneChangeToAWrittenFileIsDamageAndOldWritersFilesAreNot) {
       // A letter garbled into its record's field mark: that record alone is lost.
       {"a label's letter made a field mark", changed(e17, "■多用表1■‖", "■多用■1■‖"), x, Read::Damaged, 1},
       {"an end's letter made a field mark", changed(e4, "⊙电灯1∨⊙350", "⊙电⊙1∨⊙350"), x, Read::Damaged, 1},
+      // A record's last field mark garbled: every writer ends every field with its mark.
+      {"a note's last mark garbled", changed(e, "测电流★‖", "测电流Z‖"), x, Read::Damaged, 1},
+      {"a drawn note's last mark garbled", changed(d, "手绘★‖", "手绘Z‖"), h, Read::Damaged, 1},
+      {"a label's last mark garbled", changed(e17, "■多用表1■‖", "■多用表1Z‖"), x, Read::Damaged, 1},
+      // A node's member that is no terminal of the drawing.
+      {"a node naming no terminal", changed(d, "▲1┇▲▲‖", "▲1┇▲Z▲‖"), h, Read::Damaged, 1},
+      {"a node naming a terminal", changed(d, "▲1┇▲▲‖", "▲1┇▲电阻1∨┇▲‖"), h, Read::Whole},
       // Values no part holds, and numbers beyond any a writer writes.
       {"a switch's state out of range", changed(e, "开关1■开关■0■", "开关1■开关■3■"), x, Read::Damaged},
       {"a resistance beyond every number", changed(e, "■0■10■0■6■", "■0■1e999■0■6■"), x, Read::Damaged},

@@ -17,9 +17,10 @@ namespace {
 
 using test_support::FixedRandom;
 
-// A component record of the circuit text with plain words after the key.
+// A component record of the circuit text with plain words after the key:
+// values that the parts of every kind below hold.
 std::string component(std::string_view name, std::string_view key) {
-  return std::string(name) + "■" + std::string(key) + "■1■0■1■2■6■5■1■6■1■假■0■0■0■0■X■11■‖";
+  return std::string(name) + "■" + std::string(key) + "■1■0■1■2■225■90■3■15■1■假■0■0■0■0■X■11■‖";
 }
 
 struct Identity {

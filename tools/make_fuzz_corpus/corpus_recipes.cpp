@@ -181,11 +181,20 @@ std::string potentiometer_in_mesh() {
   return e.file();
 }
 
-// Resistors of 1e-7 to 1e8 Ω, every edge a decade from the last: those of
-// 1e-7 Ω are branches of no resistance, which sparse LU factorises.
+// Resistances of 1e-7 to 1e8 Ω, every edge a decade from the last: those
+// of 1e-7 Ω are branches of no resistance, which sparse LU factorises (a
+// rheostat's half, its slider half way: a resistor of no resistance is a
+// wire).
 std::string mesh_of_fifteen_decades() {
   PartsExperiment e;
   square_mesh(e, kSparseMesh, true, [](PartsExperiment& m, int from, int to, int k) {
+    if (k % 16 == 0) {
+      const std::string rheostat = m.add("变阻器");
+      m.part(rheostat).resistance = 2e-7;
+      m.part(rheostat).word4 = 50;
+      m.element(from, to, rheostat + "左∧", rheostat + "左∨");
+      return;
+    }
     const std::string name = m.resistor(std::pow(10.0, k % 16 - 7));
     m.element(from, to, name + "∧", name + "∨");
   });

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "model/global_state.h"
+#include "model/part_values.h"
 
 namespace amp {
 
-// The zero screw's turning range: 6 degrees either side of the zeroed rest.
+// The zero screw's step within its turning range (kMeterLowestRest to kMeterHighestRest).
 inline constexpr double kMeterScrewStep = 0.6;
-inline constexpr double kMeterLowestRest = 224.8;
-inline constexpr double kMeterHighestRest = 236.8;
 inline constexpr int kMeterScrewFrames = 10;
 
 // Canvas geometry of a meter window.

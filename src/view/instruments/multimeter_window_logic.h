@@ -8,15 +8,13 @@
 
 #include "assets/instruments/instrument_window_layout.h"
 #include "model/global_state.h"
+#include "model/part_values.h"
 #include "model/random_source.h"
 
 namespace amp {
 
-// The ohm-adjust knob and the zero screw cycle between these values (degrees).
-inline constexpr double kOhmKnobLow = 84.0;
-inline constexpr double kOhmKnobHigh = 96.0;
-inline constexpr double kMultimeterRestLow = 219.0;
-inline constexpr double kMultimeterRestHigh = 231.0;
+// The ohm-adjust knob and the zero screw turn by this step (degrees) within
+// their ranges (kOhmKnobLow to kOhmKnobHigh, kMultimeterRestLow to kMultimeterRestHigh).
 inline constexpr double kMultimeterTurnStep = 0.6;
 
 struct ControlHit {
