@@ -3482,6 +3482,30 @@ Save it as another file?</translation>
 Save it as another file?</translation>
     </message>
     <message>
+        <source>不是普通文件（%1），无法打开：%2</source>
+        <translation>Not a regular file (%1), cannot open: %2</translation>
+    </message>
+    <message>
+        <source>特殊文件</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>命名管道</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>套接字</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
         <source>磁盘已满</source>
         <translation>The disk is full</translation>
     </message>

@@ -255,13 +255,12 @@ int save_circuit_file_as(AppContext& context, Board board) {
 }
 
 std::optional<FileText> read_circuit_file(AppContext& context, const std::string& path) {
-  const std::optional<std::string> bytes = context.services.read_file(path, kMaxCircuitFileSize);
-  if (bytes && bytes->size() > kMaxCircuitFileSize) {
-    tell(context, too_large_message(kMaxCircuitFileSize, path));
+  const FileRead read = context.services.read_file(path, kMaxCircuitFileSize);
+  if (!read) {
+    tell(context, read.failure);
     return std::nullopt;
   }
-  std::optional<FileText> file;
-  if (bytes) file = circuit_text_of_file(*bytes, file_key_text(context.services));
+  std::optional<FileText> file = circuit_text_of_file(read.bytes, file_key_text(context.services));
   if (!file) tell(context, cannot_open_file_message(path));
   return file;
 }

@@ -6,7 +6,6 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "model/text.h"
 #include "model/ui_text.h"
 #include "platform/atomic_file.h"
+#include "platform/file_reading.h"
 #include "platform/looping_sound.h"
 #include "platform/print_page.h"
 #include "platform/program_file_dialog.h"
@@ -209,23 +209,8 @@ void QtServices::set_setting(const std::string& name, const std::string& value) 
   user_settings().setValue(qstr(name), qstr(value));
 }
 
-std::optional<std::string> QtServices::read_file(const std::string& path, std::size_t limit) {
-  // A device or a pipe has no size to read up to: it is read in pieces
-  // until it ends or holds more than the limit.
-  constexpr std::size_t kPiece = 64 * 1024;
-  if (!survives_qt_string(path)) return std::nullopt;  // Qt would open another file
-  QFile file(qstr(path));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-  std::string bytes;
-  while (bytes.size() <= limit) {
-    const std::size_t held = bytes.size();
-    bytes.resize(held + std::min(kPiece, limit + 1 - held));
-    const qint64 read = file.read(bytes.data() + held, static_cast<qint64>(bytes.size() - held));
-    if (read < 0) return std::nullopt;
-    bytes.resize(held + static_cast<std::size_t>(read));
-    if (read == 0) break;
-  }
-  return bytes;
+FileRead QtServices::read_file(const std::string& path, std::size_t limit) {
+  return read_regular_file(path, limit);
 }
 
 std::optional<std::string> unusable_path(const std::string& path) {
@@ -248,8 +233,11 @@ bool QtServices::open_with_shell(const std::string& path) {
 }
 
 bool QtServices::show_page(const std::string& path) {
-  QFile file(qstr(path));
-  if (headless_ || !file.open(QIODevice::ReadOnly)) return false;
+  // The help document, a few hundred kB: far below this.
+  constexpr std::size_t kMostPageSize = 16 * 1024 * 1024;
+  if (headless_) return false;
+  const FileRead page = read_regular_file(path, kMostPageSize);
+  if (!page) return false;
   if (page_ == nullptr) {
     page_ = new QTextBrowser(owner_);
     page_->setWindowFlag(Qt::Window);
@@ -258,7 +246,7 @@ bool QtServices::show_page(const std::string& path) {
     page_->setOpenExternalLinks(true);
     page_->resize(800, 600);
   }
-  page_->setHtml(QString::fromUtf8(file.readAll()));
+  page_->setHtml(qstr(page.bytes));
   page_->setWindowTitle(page_->documentTitle());
   page_->show();
   page_->raise();
