@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -67,6 +69,31 @@ constexpr IconRow kIconRows[] = {
     {MessageIcon::None, QMessageBox::NoIcon},       {MessageIcon::Information, QMessageBox::Information},
     {MessageIcon::Question, QMessageBox::Question}, {MessageIcon::Warning, QMessageBox::Warning},
     {MessageIcon::Critical, QMessageBox::Critical},
+};
+
+// Writes the file a print dialog offers for printing to a PDF file (the
+// toolkit offers one in the working or the home folder) as each print dialog
+// opened from the preview is first shown; the user may still change it.
+class PdfFileOffer final : public QObject {
+ public:
+  PdfFileOffer(QPrintPreviewDialog* preview, QString file) : QObject(preview), file_(std::move(file)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QPrintDialog*>(watched);
+    if (event->type() != QEvent::Show || dialog == nullptr || dialog->parent() != parent() ||
+        offered_.contains(dialog))
+      return false;
+    offered_.insert(dialog);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file_);
+    return false;
+  }
+
+ private:
+  QString file_;
+  QSet<const QObject*> offered_;
 };
 
 MessageAnswer answer_of(int pressed) {
@@ -190,6 +217,7 @@ void QtServices::print_preview(const PrintJob& job) {
   printer.setPageOrientation(job.drawing.width > job.drawing.height ? QPageLayout::Landscape
                                                                     : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, dialog_owner());
+  if (!job.pdf_file.empty()) new PdfFileOffer(&dialog, qstr(job.pdf_file));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &job](QPrinter* target) {
     if (print_job(*target, job)) return;
     const QString file = target->outputFileName();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,6 +11,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,6 +21,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/print_page.h"
 #include "support/unread_fifo.h"
 
 namespace amp {
@@ -129,6 +133,36 @@ TEST_F(QtServicesTest, ADialogStartsInItsFolderOfferingItsName) {
             QStringLiteral("串联.aie"));
   const auto plain = make_file_dialog(nullptr, {FileDialogType::Open, "打开实验文件：", "aie", "", "", ""});
   EXPECT_EQ(plain->directory().absolutePath(), QDir::homePath());
+}
+
+// The preview's print dialog offers, for printing to a PDF file, the file the
+// job names (beside the experiment's file) rather than one in the home folder.
+TEST_F(QtServicesTest, PrintingToAFileOffersTheJobsFile) {
+  PrintJob job;
+  job.document_name = "series.aie";
+  job.pdf_file = path("series.pdf");
+  QString offered;
+  bool printed_from_preview = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(preview, nullptr);
+    QTimer::singleShot(0, [&offered, preview] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = name->text();
+        dialog->reject();
+      }
+      preview->reject();
+    });
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (!printed_from_preview &&
+          action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) {
+        printed_from_preview = true;
+        action->trigger();
+      }
+  });
+  services_.print_preview(job);
+  EXPECT_TRUE(printed_from_preview);
+  EXPECT_EQ(offered.toStdString(), job.pdf_file);
 }
 
 // A box given no title (the question after a picture is saved) carries the
