@@ -42,7 +42,7 @@ void refresh_hint_box(AppContext& context) {
   } else if (state.current_tool.tool == Tool::Delete) {
     show_hint_text(context, std::string(kDeleteHelpText));
   } else if (state.experiment_wires.empty()) {
-    show_hint_text(context, state.help_text);
+    show_hint_text(context, experiment_help_text(state));
   } else if (!state.hint_text.empty()) {
     show_hint_text(context, compose_hint_text(state.hints_hidden, state.circuit_message, state.hint_text));
   }
