@@ -2433,6 +2433,10 @@ Cancelling: right-click while wiring to drop the wire; otherwise right-click to 
 Stopping: right-click the experiment area to stop placing and go back to the select tool.   Moving parts: drag a part with the select tool.</translation>
     </message>
     <message>
+        <source>本课堂任务不能添加或删除元件，请用实验区中已有的元件完成任务。</source>
+        <translation>This lesson lets no part be added or deleted: do its tasks with the parts in the experiment area.</translation>
+    </message>
+    <message>
         <source>颜料刷子用法：导线按钮、注释按钮、箭头按钮均未按下时用刷子尖点击彩条取色，再用刷子点击现有的导线、注释、箭头可更改其颜色。<byte value="xd"/>
 取消颜料刷子：在实验区右击鼠标可切换到选择工具。</source>
         <translation>Paint brush: with none of the Wire, Note and Arrow buttons down, click the colour bar with the brush tip to pick a colour, then click a wire, note or arrow with the brush to give it that colour.<byte value="xd"/>
@@ -3496,6 +3500,30 @@ Save it as another file?</translation>
         <translation>Cannot save the lesson file: %1<byte value="xd"/>
 %2<byte value="xd"/>
 Save it as another file?</translation>
+    </message>
+    <message>
+        <source>不是普通文件（%1），无法打开：%2</source>
+        <translation>Not a regular file (%1), cannot open: %2</translation>
+    </message>
+    <message>
+        <source>特殊文件</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>命名管道</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>套接字</source>
+        <translation>a socket</translation>
     </message>
     <message>
         <source>磁盘已满</source>

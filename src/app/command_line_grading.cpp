@@ -74,11 +74,11 @@ int run_command_line_grading(const GradeRequest& request, AppState& state, Servi
       files.push_back({escaped_bytes(path), {}, std::move(*why)});
       continue;
     }
-    const std::optional<std::string> bytes = services.read_file(path, kMaxCircuitFileSize);
-    if (bytes && bytes->size() > kMaxCircuitFileSize)
-      files.push_back({path, {}, too_large_message(kMaxCircuitFileSize, path)});
+    const FileRead read = services.read_file(path, kMaxCircuitFileSize);
+    if (read)
+      files.push_back(grade_experiment_file(*lesson, path, read.bytes, key, state.settings()));
     else
-      files.push_back(grade_experiment_file(*lesson, path, bytes, key, state.settings()));
+      files.push_back({path, {}, read.failure});
   }
   out << grading_table(*lesson, files) << std::flush;
   return std::ranges::any_of(files, [](const GradedFile& file) { return !file.error.empty(); }) ? 1 : 0;

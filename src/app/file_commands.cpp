@@ -105,14 +105,6 @@ FileDialogRequest dialog_request(Board board, FileDialogType type) {
           row.extension, ui_text("File", row.filter)};
 }
 
-// The folder of a path: what comes before its last '/'; the working folder
-// for a bare name (given on the command line).
-std::string folder_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return path.substr(0, slash == 0 ? 1 : slash);
-}
-
 // The board written to the file at path, which becomes the board's file.
 // When it cannot be written, the user hears why and may save it elsewhere.
 int write_board_file(AppContext& context, Board board, const std::string& path) {
@@ -175,6 +167,12 @@ void open_on_other_board(AppContext& context, Board board, const std::string& pa
 }
 
 }  // namespace
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash == 0 ? 1 : slash);
+}
 
 std::optional<Board> board_of_path(std::string_view path) {
   if (path.ends_with(".aie")) return Board::Experiment;
@@ -255,13 +253,12 @@ int save_circuit_file_as(AppContext& context, Board board) {
 }
 
 std::optional<FileText> read_circuit_file(AppContext& context, const std::string& path) {
-  const std::optional<std::string> bytes = context.services.read_file(path, kMaxCircuitFileSize);
-  if (bytes && bytes->size() > kMaxCircuitFileSize) {
-    tell(context, too_large_message(kMaxCircuitFileSize, path));
+  const FileRead read = context.services.read_file(path, kMaxCircuitFileSize);
+  if (!read) {
+    tell(context, read.failure);
     return std::nullopt;
   }
-  std::optional<FileText> file;
-  if (bytes) file = circuit_text_of_file(*bytes, file_key_text(context.services));
+  std::optional<FileText> file = circuit_text_of_file(read.bytes, file_key_text(context.services));
   if (!file) tell(context, cannot_open_file_message(path));
   return file;
 }

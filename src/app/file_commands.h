@@ -26,6 +26,10 @@ void new_drawing(AppContext& context);
 // then becomes.
 std::optional<std::string> choose_file(AppContext& context, FileDialogRequest request);
 
+// The folder of a path: what comes before its last '/'; the working folder
+// for a bare name (given on the command line).
+std::string folder_of(const std::string& path);
+
 // What became of a write: done, failed with the user choosing to save
 // elsewhere, or failed and given up.
 enum class WriteOutcome { Written, Elsewhere, GivenUp };

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/owned_window.h"
 #include "view/instrument_windows.h"
 #include "view/instruments/meter_window.h"
 #include "view/instruments/multimeter_window.h"
@@ -139,6 +140,13 @@ int InstrumentWindowOwner::screen_width() const {
                               ? main_window_->screen()
                               : QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->geometry().width() : 0;
+}
+
+int InstrumentWindowOwner::top_below_tool_bar(Instrument window) const {
+  const InstrumentWindow* open = open_window(window);
+  if (open == nullptr) return 0;
+  const OpeningRoom room = opening_room(open, main_window_);
+  return frame_top_below(room.screen, room.marks.tool_bar_bottom, room.frame, open->height());
 }
 
 ScreenBox InstrumentWindowOwner::canvas_screen_box() const {

@@ -39,6 +39,7 @@ class InstrumentWindowOwner final : public InstrumentWindows {
   int width(Instrument window) const override;
   int height(Instrument window) const override;
   int screen_width() const override;
+  int top_below_tool_bar(Instrument window) const override;
   ScreenBox canvas_screen_box() const override;
   int main_window_top() const override;
 

@@ -11,6 +11,7 @@
 #include "model/ui_text.h"
 #include "platform/held_accessible_events.h"
 #include "platform/lesson_file.h"
+#include "view/experiment_renderer.h"
 #include "view/lesson_marks.h"
 
 namespace amp {
@@ -141,6 +142,8 @@ bool open_lesson_at(AppContext& context, const std::string& path) {
         reader->lead_next_confirmation(opened_lesson_sentence(*lesson));
       // The lesson holds from here: the board's history starts with its experiment.
       begin_lesson(context.state, std::move(*lesson));
+      // The help the hint box shows follows the lesson's parts lock.
+      show_hint_text(context, experiment_hint_box_text(context.state));
       mark_lesson_tasks(context);
     }
   }
@@ -175,6 +178,7 @@ void close_lesson(AppContext& context) {
   context.state.lesson_draft_saved_to.clear();
   context.state.lesson_draft_replaced.clear();
   context.controls.show_lesson_tasks();
+  show_hint_text(context, experiment_hint_box_text(context.state));
 }
 
 }  // namespace amp

@@ -107,11 +107,10 @@ void open_help_file(AppContext& context) {
   const HelpDocument& help = help_document(language);
   const std::string document = help_page(language);
   const std::string path = services.user_cache_folder() + "/" + std::string(help.file_name);
-  // A file longer than the document differs from it: one byte more tells.
-  const std::optional<std::string> present =
-      services.file_exists(path) ? services.read_file(path, document.size()) : std::nullopt;
+  // A file longer than the document differs from it, and is not read.
+  const FileRead present = services.read_file(path, document.size());
   // A failed write leaves whatever is there to be opened, or the user is told where it should be.
-  if (!present || services.md5_hex(*present) != services.md5_hex(document))
+  if (!present || services.md5_hex(present.bytes) != services.md5_hex(document))
     services.write_file(path, document);
   open_page(services, path);
 }

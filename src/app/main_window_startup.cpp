@@ -5,6 +5,7 @@
 #include "app/settings_menus.h"
 #include "platform/experiment_area_controls.h"
 #include "view/annotation_editing.h"
+#include "view/experiment_renderer.h"
 
 namespace amp {
 
@@ -15,7 +16,7 @@ void initialise_main_window(AppContext& context) {
   init_annotation_font(context);
   context.controls.show_tab_page(0);
   read_experiment_settings(context);
-  context.controls.show_hint(state.help_text);
+  context.controls.show_hint(experiment_help_text(state));
   load_component_catalogue(state);
   // The colour bar picks colours with the brush picture (painted with the
   // catalogue's pictures); the canvas shows the cross-hair.

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "app/file_commands.h"
 #include "app/picture_export.h"
 #include "model/ui_text.h"
 #include "platform/print_page.h"
@@ -31,6 +32,15 @@ std::string board_file_name(const AppState& state, Board board) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string offered_pdf_file(const AppState& state, Board board, const std::string& title) {
+  const std::string& path = state.file_path(board);
+  const std::string folder = path.empty() ? state.last_file_folder : folder_of(path);
+  if (folder.empty()) return "";
+  // A file's name loses its ending; a title (a lesson's) is kept whole.
+  const std::string name = path.empty() ? title : title.substr(0, title.find_last_of('.'));
+  return (folder == "/" ? "" : folder) + "/" + name + ".pdf";
+}
+
 std::string printed_file_name(const AppState& state, Board board) {
   const std::string name = board_file_name(state, board);
   return name.empty() ? ui_text("File", "未命名") : name;
@@ -57,6 +67,7 @@ void print_canvas_picture(AppContext& context, PictureSource source) {
     job.name_caption = ui_text("Lesson", "姓名：");
   }
   job.document_name = job.file_name;
+  job.pdf_file = offered_pdf_file(context.state, board, job.file_name);
   context.services.print_preview(job);
 }
 

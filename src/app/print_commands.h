@@ -16,6 +16,11 @@ std::string board_file_name(const AppState& state, Board board);
 // The name the footer gives the board's file: its name, "未命名" when it has none.
 std::string printed_file_name(const AppState& state, Board board);
 
+// The PDF file that printing to a file offers to write, named `title` (the
+// footer's name): in the folder of the board's file, the folder last used
+// when the board has no file; "" when neither is known.
+std::string offered_pdf_file(const AppState& state, Board board, const std::string& title);
+
 // The tool bar's "打印" and Ctrl+P (the experiment area), the board's "打印"
 // and Ctrl+P (the hand drawing), the diagram window's "打印" (the diagram,
 // named by the board it was built from).

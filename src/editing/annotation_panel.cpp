@@ -67,7 +67,7 @@ void toggle_circuit_hints(AppContext& context) {
       show_hint_text(context, compose_hint_text(1, state.circuit_message, state.hint_text));
     return;
   }
-  const std::string& text = state.experiment_wires.empty() ? state.help_text : state.hint_text;
+  const std::string text = state.experiment_wires.empty() ? experiment_help_text(state) : state.hint_text;
   state.hints_hidden = false;
   panels.show_hint_mark(false);
   show_hint_text(context, text);

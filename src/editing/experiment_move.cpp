@@ -42,7 +42,7 @@ void refresh_hint_box(AppContext& context) {
   } else if (state.current_tool.tool == Tool::Delete) {
     show_hint_text(context, std::string(kDeleteHelpText));
   } else if (state.experiment_wires.empty()) {
-    show_hint_text(context, state.help_text);
+    show_hint_text(context, experiment_help_text(state));
   } else if (!state.hint_text.empty()) {
     show_hint_text(context, compose_hint_text(state.hints_hidden, state.circuit_message, state.hint_text));
   }
@@ -132,10 +132,14 @@ void drag_component(AppContext& context, int x, int y, int dx, int dy) {
     clear_attached_wires(state);
     return;
   }
-  s.x = x - state.grab_offset_x;
-  // At the board's top edge the part stops with its label still on the board
-  // (and so in the pictures made of it); its wires follow where it stopped.
-  s.y = std::max(y - state.grab_offset_y, label_rise(state, s));
+  // At the board's left and top edges the part stops with its label still on
+  // the board (and so in the pictures made of it): a part dragged past them
+  // would lie where the pointer, held by the screen's edge, cannot fetch it
+  // back. Its wires follow where it stopped.
+  const Point overhang = label_overhang(state, s);
+  s.x = std::max(x - state.grab_offset_x, overhang.x);
+  s.y = std::max(y - state.grab_offset_y, overhang.y);
+  dx = s.x - (state.press_x - state.grab_offset_x);
   dy = s.y - (state.press_y - state.grab_offset_y);
   bool changed = false;
   if (s.role == PartRole::Multimeter) {

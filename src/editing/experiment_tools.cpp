@@ -91,7 +91,7 @@ void choose_tool_group(AppContext& context, int position) {
   }
   context.controls.show_tab_page(0);
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
-  show_hint_text(context, state.help_text);
+  show_hint_text(context, experiment_help_text(state));
 }
 
 void select_power_supply_tool(AppContext& context) {
@@ -100,7 +100,7 @@ void select_power_supply_tool(AppContext& context) {
   state.current_tool = placing(Kind::PowerSource);
   show_tool(context, PointerShape::Cross, kComponentColourBar, PointerShape::Brush);
   check_tool_control(context, false, false, false, 1);
-  show_hint_text(context, state.help_text);
+  show_hint_text(context, experiment_help_text(state));
 }
 
 void show_canvas_notice(AppContext& context, const std::string& text) {

@@ -5,7 +5,6 @@
 
 #include "model/ui_text.h"
 #include "view/experiment_renderer.h"
-#include "view/hint_text.h"
 
 namespace amp {
 namespace {
@@ -43,11 +42,6 @@ void begin_lesson(AppState& state, Lesson lesson) {
   for (const ComponentRecord& c : state.experiment_components)
     state.lesson_progress.lesson_parts.insert(c.name);
   state.lesson_progress.lesson_notes = state.experiment_annotations.size();
-}
-
-bool lesson_holds(const AppState& state, Lock lock) {
-  const std::optional<Lesson>& lesson = state.lesson_progress.lesson;
-  return lesson && lesson->locks.holds(lock);
 }
 
 bool lesson_locks_change(const AppState& state, LessonChange change) {
@@ -91,8 +85,7 @@ void clear_lesson_refusal(AppContext& context) {
   if (state.lesson_progress.refusal.empty()) return;
   state.lesson_progress.refusal.clear();
   context.controls.show_at_pointer({});
-  show_hint_text(context, hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
-                                        state.help_text, state.experiment_wires));
+  show_hint_text(context, experiment_hint_box_text(state));
 }
 
 }  // namespace amp

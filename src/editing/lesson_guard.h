@@ -17,9 +17,6 @@ namespace amp {
 // lesson's own.
 void begin_lesson(AppState& state, Lesson lesson);
 
-// Whether an open lesson holds `lock`.
-bool lesson_holds(const AppState& state, Lock lock);
-
 // Whether an open lesson's lock guards `change`, without a word to the pupil.
 bool lesson_locks_change(const AppState& state, LessonChange change);
 

@@ -37,6 +37,10 @@ inline constexpr int kPanelRed = 255;
 inline constexpr std::array<const char*, kPanelRowCount> kPanelCaptionLabels{
     control_names::kVoltageCaption, control_names::kResistanceCaption, control_names::kContactCaption,
     control_names::kRatedVoltageCaption, control_names::kRatedCurrentCaption};
+// The rows' fields, top to bottom.
+inline constexpr std::array<const char*, kPanelRowCount> kPanelRowFields{
+    control_names::kVoltageField, control_names::kResistanceField, control_names::kContactField,
+    control_names::kRatedVoltageField, control_names::kRatedCurrentField};
 
 // Captions of the rows before any kind changes them.
 inline constexpr std::array<std::string_view, kPanelRowCount> kDefaultPanelCaptions{

@@ -19,11 +19,6 @@
 namespace amp {
 namespace {
 
-// The controls of the panel's rows, top to bottom.
-constexpr const char* kRowFields[] = {control_names::kVoltageField, control_names::kResistanceField,
-                                      control_names::kContactField, control_names::kRatedVoltageField,
-                                      control_names::kRatedCurrentField};
-
 void set_text(QWidget* widget, const std::string& text) {
   if (auto* area = qobject_cast<QScrollArea*>(widget)) widget = area->widget();  // a scrolling label
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(qstr(text));
@@ -43,12 +38,12 @@ SettingsPanelHook::SettingsPanelHook(QWidget* panel, AppContext& context, std::f
   watch(find(control_names::kNameField), {Control::Name});
   watch(find(control_names::kCategoryField), {Control::Category});
   for (std::size_t row = 0; row < kPanelRowCount; ++row) {
-    watch(find(kRowFields[row]), {Control::RowField, PanelRow(row)});
+    watch(find(kPanelRowFields[row]), {Control::RowField, PanelRow(row)});
     watch(find(kPanelCaptionLabels[row]), {Control::RowCaption, PanelRow(row)});
   }
   for (const char* name : {control_names::kNameField, control_names::kCategoryField})
     static_cast<QLineEdit*>(find(name))->setReadOnly(true);
-  for (const char* name : kRowFields) static_cast<QLineEdit*>(find(name))->setReadOnly(true);
+  for (const char* name : kPanelRowFields) static_cast<QLineEdit*>(find(name))->setReadOnly(true);
   QWidget* icon = find(control_names::kHiddenParametersIcon);
   icon->setMouseTracking(true);
   watch(icon, {Control::HiddenIcon});
@@ -76,7 +71,8 @@ bool SettingsPanelHook::press(const Watched& what) {
       press_panel_row(context_, what.row);
       return true;
     case Control::RowCaption:
-      if (kCaptionNeedsField[std::size_t(what.row)] && !find(kRowFields[std::size_t(what.row)])->isEnabled())
+      if (kCaptionNeedsField[std::size_t(what.row)] &&
+          !find(kPanelRowFields[std::size_t(what.row)])->isEnabled())
         return false;
       press_panel_row(context_, what.row);
       return true;
@@ -102,7 +98,7 @@ void SettingsPanelHook::mirror() {
     find(control_names::kCategoryField)->setEnabled(view.category.enabled);
   }
   for (std::size_t k = 0; k < kPanelRowCount; ++k) {
-    QWidget* field = find(kRowFields[k]);
+    QWidget* field = find(kPanelRowFields[k]);
     if (all || view.fields[k].text != shown_.fields[k].text) set_text(field, view.fields[k].text);
     if (all || view.fields[k].enabled != shown_.fields[k].enabled) field->setEnabled(view.fields[k].enabled);
     if (all || view.captions[k] != shown_.captions[k]) {

@@ -66,9 +66,10 @@ void fit_caption(QWidget* panel, const ControlRow& row, std::span<const ControlR
     field->setGeometry(field->x() + covered, field->y(), field->width() - covered, field->height());
 }
 
-// How much wider a caption row must be for its widest caption shown and, in
-// the field beside it, the hidden value's word: none where the texts shown
-// need no more than the texts as written, or than the row's room.
+// How much wider a caption row must be for its widest caption shown and,
+// beside it, a field as wide as designed (or as the hidden value's word, if
+// wider): none where the texts shown need no more than the texts as
+// written, or than the row's room.
 int row_extra(const QWidget* panel, std::size_t row) {
   const char* label_name = kPanelCaptionLabels[row];
   const auto* caption = panel->findChild<const QLabel*>(qstr(label_name));
@@ -84,8 +85,8 @@ int row_extra(const QWidget* panel, std::size_t row) {
     written = std::max(written, metrics.horizontalAdvance(qstr(other)));
     shown = std::max(shown, metrics.horizontalAdvance(qui("Panel", other)));
   }
-  written += edit_width_for(field, qstr(kUnknownText));
-  shown += edit_width_for(field, qui("Panel", kUnknownText));
+  written += std::max(field->width(), edit_width_for(field, qstr(kUnknownText)));
+  shown += std::max(field->width(), edit_width_for(field, qui("Panel", kUnknownText)));
   const int room = field->x() + field->width() - caption->x();
   return std::max(0, shown - std::max(room, written));
 }

@@ -45,20 +45,18 @@ std::optional<GlobalState> computed_experiment(std::string_view bytes, std::stri
   return state;
 }
 
-GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
-                                 const std::optional<std::string>& bytes, std::string_view key_text,
-                                 const Settings& settings) {
+GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name, std::string_view bytes,
+                                 std::string_view key_text, const Settings& settings) {
   GradedFile graded{name, {}, {}};
   bool whole = true;
-  const std::optional<GlobalState> state =
-      bytes ? computed_experiment(*bytes, key_text, settings, &whole) : std::nullopt;
+  const std::optional<GlobalState> state = computed_experiment(bytes, key_text, settings, &whole);
   if (state && !whole)
     graded.error = partly_read_message(name);
   else if (state && !state->experiment_components.empty())
     graded.marks = tasks_met(*state, lesson.tasks);
   else if (state)
     graded.error = with_args(ui_text("Lesson", kEmptyExperimentMessage), {name});
-  else if (bytes && is_lesson_file(*bytes))
+  else if (is_lesson_file(bytes))
     graded.error = ui_text("Lesson", kLessonNotExperimentMessage);
   else
     graded.error = cannot_open_file_message(name);

@@ -37,12 +37,11 @@ struct GradedFile {
   std::string error;  // empty when the file was read
 };
 
-// The marks of one file's bytes; `bytes` nothing when the file could not be
-// read at all. A file that cannot be marked (unreadable, read only in part,
-// a lesson, or an experiment without parts) gets its message instead.
-GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name,
-                                 const std::optional<std::string>& bytes, std::string_view key_text,
-                                 const Settings& settings);
+// The marks of one file's bytes. A file that cannot be marked (bytes that do
+// not decipher, read only in part, a lesson, or an experiment without parts)
+// gets its message instead.
+GradedFile grade_experiment_file(const Lesson& lesson, const std::string& name, std::string_view bytes,
+                                 std::string_view key_text, const Settings& settings);
 
 // The table, UTF-8 behind a byte-order mark (spreadsheets open a CSV file
 // without one in the system's code page), with "\n" after each row: the header

@@ -66,6 +66,14 @@ struct FileWrite {
   explicit operator bool() const { return failure.empty(); }
 };
 
+// A file's bytes, or what the user is told of why it was not read (a message
+// that names the file), never empty on a failure.
+struct FileRead {
+  std::string bytes;
+  std::string failure;
+  explicit operator bool() const { return failure.empty(); }
+};
+
 class Services {
  public:
   virtual ~Services() = default;
@@ -82,11 +90,10 @@ class Services {
   virtual std::string setting(const std::string& name, const std::string& fallback) = 0;
   virtual void set_setting(const std::string& name, const std::string& value) = 0;
 
-  // Files, as raw bytes. Reading takes a file of any kind (a device or a
-  // pipe too) piece by piece and stops after `limit` + 1 bytes: a result
-  // longer than `limit` means that the file holds more. Writing is atomic;
-  // both report failure, writing with its reason.
-  virtual std::optional<std::string> read_file(const std::string& path, std::size_t limit) = 0;
+  // Files, as raw bytes. Reading takes a regular file of at most `limit`
+  // bytes and refuses anything else (a named pipe, a device, a folder) before
+  // it opens it. Writing is atomic. Both report failure with its reason.
+  virtual FileRead read_file(const std::string& path, std::size_t limit) = 0;
   virtual FileWrite write_file(const std::string& path, const std::string& bytes) = 0;
   virtual bool file_exists(const std::string& path) = 0;
 

@@ -27,4 +27,9 @@ AppState& app_state() {
 
 bool app_state_exists() { return g_state != nullptr; }
 
+bool lesson_holds(const AppState& state, Lock lock) {
+  const std::optional<Lesson>& lesson = state.lesson_progress.lesson;
+  return lesson && lesson->locks.holds(lock);
+}
+
 }  // namespace amp

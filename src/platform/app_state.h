@@ -166,6 +166,9 @@ struct AppState : GlobalState {
   OneBased<Picture> diagram_symbol_pictures;
 };
 
+// Whether an open lesson holds `lock`.
+bool lesson_holds(const AppState& state, Lock lock);
+
 // Creates the state (exactly once, before any window exists).
 void init_globals();
 // Releases the whole state; runs once when the program ends.

@@ -20,6 +20,7 @@ class NoInstrumentWindows final : public InstrumentWindows {
   int width(Instrument) const override { return 0; }
   int height(Instrument) const override { return 0; }
   int screen_width() const override { return 0; }
+  int top_below_tool_bar(Instrument) const override { return 0; }
   ScreenBox canvas_screen_box() const override { return {}; }
   int main_window_top() const override { return 0; }
 };

@@ -48,6 +48,10 @@ class InstrumentWindows {
   virtual int height(Instrument window) const = 0;
 
   virtual int screen_width() const = 0;
+  // Where the frame's top goes for the open window to lie below the main
+  // window's tool bar, as the board and the diagram window open, so that the
+  // bar stays in sight (at the top of the screen where it leaves too little room).
+  virtual int top_below_tool_bar(Instrument window) const = 0;
   // Where the experiment canvas "显示画板" lies on the screen, and the top of
   // the main window's frame.
   virtual ScreenBox canvas_screen_box() const = 0;

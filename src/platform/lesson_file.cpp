@@ -245,12 +245,10 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
 }
 
 std::optional<Lesson> open_lesson_file(Services& services, const std::string& path) {
-  const std::optional<std::string> bytes = services.read_file(path, kMaxLessonFileSize);
-  std::variant<Lesson, std::string> read = cannot_open_file_message(path);
-  if (bytes && bytes->size() > kMaxLessonFileSize) {
-    read = too_large_message(kMaxLessonFileSize, path);
-  } else if (bytes) {
-    read = read_lesson_file(*bytes, file_key_text(services));
+  const FileRead file = services.read_file(path, kMaxLessonFileSize);
+  std::variant<Lesson, std::string> read = file.failure;
+  if (file) {
+    read = read_lesson_file(file.bytes, file_key_text(services));
     if (std::string* why = std::get_if<std::string>(&read))
       *why = with_args(ui_text("Lesson", "无法打开课堂任务文件：%1"), {path}) + "\n" + *why;
   }

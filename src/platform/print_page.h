@@ -48,6 +48,9 @@ struct PrintJob {
   std::vector<std::string> worksheet = {};
   // Right of the worksheet's title: what the line for the pupil's name is captioned.
   std::string name_caption = {};
+  // The file that printing to a PDF file offers to write; empty for the
+  // toolkit's own offer.
+  std::string pdf_file = {};
 };
 
 // Lays the job out on the printer's page and draws it, lines and text as

@@ -6,13 +6,14 @@
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -24,6 +25,7 @@
 #include "model/text.h"
 #include "model/ui_text.h"
 #include "platform/atomic_file.h"
+#include "platform/file_reading.h"
 #include "platform/looping_sound.h"
 #include "platform/print_page.h"
 #include "platform/program_file_dialog.h"
@@ -67,6 +69,31 @@ constexpr IconRow kIconRows[] = {
     {MessageIcon::None, QMessageBox::NoIcon},       {MessageIcon::Information, QMessageBox::Information},
     {MessageIcon::Question, QMessageBox::Question}, {MessageIcon::Warning, QMessageBox::Warning},
     {MessageIcon::Critical, QMessageBox::Critical},
+};
+
+// Writes the file a print dialog offers for printing to a PDF file (the
+// toolkit offers one in the working or the home folder) as each print dialog
+// opened from the preview is first shown; the user may still change it.
+class PdfFileOffer final : public QObject {
+ public:
+  PdfFileOffer(QPrintPreviewDialog* preview, QString file) : QObject(preview), file_(std::move(file)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QPrintDialog*>(watched);
+    if (event->type() != QEvent::Show || dialog == nullptr || dialog->parent() != parent() ||
+        offered_.contains(dialog))
+      return false;
+    offered_.insert(dialog);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file_);
+    return false;
+  }
+
+ private:
+  QString file_;
+  QSet<const QObject*> offered_;
 };
 
 MessageAnswer answer_of(int pressed) {
@@ -203,6 +230,7 @@ void QtServices::print_preview(const PrintJob& job) {
   printer.setPageOrientation(job.drawing.width > job.drawing.height ? QPageLayout::Landscape
                                                                     : QPageLayout::Portrait);
   QPrintPreviewDialog dialog(&printer, dialog_owner());
+  if (!job.pdf_file.empty()) new PdfFileOffer(&dialog, qstr(job.pdf_file));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this, &job](QPrinter* target) {
     if (print_job(*target, job)) return;
     const QString file = target->outputFileName();
@@ -222,23 +250,8 @@ void QtServices::set_setting(const std::string& name, const std::string& value) 
   user_settings().setValue(qstr(name), qstr(value));
 }
 
-std::optional<std::string> QtServices::read_file(const std::string& path, std::size_t limit) {
-  // A device or a pipe has no size to read up to: it is read in pieces
-  // until it ends or holds more than the limit.
-  constexpr std::size_t kPiece = 64 * 1024;
-  if (!survives_qt_string(path)) return std::nullopt;  // Qt would open another file
-  QFile file(qstr(path));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
-  std::string bytes;
-  while (bytes.size() <= limit) {
-    const std::size_t held = bytes.size();
-    bytes.resize(held + std::min(kPiece, limit + 1 - held));
-    const qint64 read = file.read(bytes.data() + held, static_cast<qint64>(bytes.size() - held));
-    if (read < 0) return std::nullopt;
-    bytes.resize(held + static_cast<std::size_t>(read));
-    if (read == 0) break;
-  }
-  return bytes;
+FileRead QtServices::read_file(const std::string& path, std::size_t limit) {
+  return read_regular_file(path, limit);
 }
 
 std::optional<std::string> unusable_path(const std::string& path) {
@@ -261,8 +274,11 @@ bool QtServices::open_with_shell(const std::string& path) {
 }
 
 bool QtServices::show_page(const std::string& path) {
-  QFile file(qstr(path));
-  if (headless_ || !file.open(QIODevice::ReadOnly)) return false;
+  // The help document, a few hundred kB: far below this.
+  constexpr std::size_t kMostPageSize = 16 * 1024 * 1024;
+  if (headless_) return false;
+  const FileRead page = read_regular_file(path, kMostPageSize);
+  if (!page) return false;
   if (page_ == nullptr) {
     page_ = new QTextBrowser(owner_);
     page_->setWindowFlag(Qt::Window);
@@ -271,7 +287,7 @@ bool QtServices::show_page(const std::string& path) {
     page_->setOpenExternalLinks(true);
     page_->resize(800, 600);
   }
-  page_->setHtml(QString::fromUtf8(file.readAll()));
+  page_->setHtml(qstr(page.bytes));
   page_->setWindowTitle(page_->documentTitle());
   page_->show();
   page_->raise();

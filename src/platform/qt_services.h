@@ -68,7 +68,7 @@ class QtServices final : public Services {
   std::string setting(const std::string& name, const std::string& fallback) override;
   void set_setting(const std::string& name, const std::string& value) override;
 
-  std::optional<std::string> read_file(const std::string& path, std::size_t limit) override;
+  FileRead read_file(const std::string& path, std::size_t limit) override;
   FileWrite write_file(const std::string& path, const std::string& bytes) override;
   bool file_exists(const std::string& path) override;
 

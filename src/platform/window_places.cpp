@@ -19,6 +19,10 @@ WindowBox area_below(WindowBox screen, int below, FrameMargins frame, int least_
   return {screen.x + frame.left, free_top, screen.width - frame.left - frame.right, bottom - free_top};
 }
 
+int frame_top_below(WindowBox screen, int below, FrameMargins frame, int height) {
+  return area_below(screen, below, frame, height).y - frame.top;
+}
+
 int right_end_before(WindowBox area, int left_of, FrameMargins frame, int least_width) {
   const int right = area.x + area.width;
   if (left_of == INT_MAX) return right;

@@ -38,6 +38,11 @@ WindowBox fit_window_box(WindowBox wanted, WindowBox area);
 // client area below that line gives its whole free area.
 WindowBox area_below(WindowBox screen, int below, FrameMargins frame, int least_height);
 
+// Where the frame of a window whose client area is `height` tall goes at the
+// top of area_below: the line `below`, or the free area's top where the
+// window would not fit below it.
+int frame_top_below(WindowBox screen, int below, FrameMargins frame, int height);
+
 // The column a window's client area ends at when it opens at the right of
 // `area`: before the column `left_of` (the settings panel's left) with the
 // frame, where that leaves at least `least_width`; else the area's right.

@@ -260,9 +260,9 @@ std::optional<LabelBox> part_label_box(const AppState& state, Canvas& canvas, co
   return label_box(canvas, shown_part_label(c), board_label_style(c.label_ascii), at->x, at->y);
 }
 
-int label_rise(const AppState& state, const ComponentRecord& c) {
+Point label_overhang(const AppState& state, const ComponentRecord& c) {
   const std::optional<Point> at = label_point(state, c);
-  return at ? std::max(c.y - at->y, 0) : 0;
+  return at ? Point{std::max(c.x - at->x, 0), std::max(c.y - at->y, 0)} : Point{0, 0};
 }
 
 void settle_component_words(AppContext& context, int index) {

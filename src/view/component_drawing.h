@@ -36,9 +36,9 @@ std::optional<Point> label_point(const AppState& state, const ComponentRecord& c
 // labels are hidden or where none is written.
 std::optional<LabelBox> part_label_box(const AppState& state, Canvas& canvas,
                                        const ComponentRecord& component);
-// How far the component's label reaches above the component's top; 0 when
-// it is not above.
-int label_rise(const AppState& state, const ComponentRecord& component);
+// How far the component's label reaches left of the component's left and
+// above its top; 0 on a side it does not reach past.
+Point label_overhang(const AppState& state, const ComponentRecord& component);
 
 // The picture a lamp shows, and its state afterwards (a lamp outside the
 // circuit keeps only a burnt or shorted state).

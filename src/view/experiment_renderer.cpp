@@ -250,11 +250,18 @@ void render_experiment(AppContext& context, RenderMode mode) {
         assemble_hint_text(state.circuit_message, meter_texts(state), state.nodal_analysis_used);
   // A lock's refusal stays until the next gesture, however often a turning
   // motor redraws the area meanwhile.
-  show_hint_text(context, !state.lesson_progress.refusal.empty()
-                              ? state.lesson_progress.refusal
-                              : hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
-                                              state.help_text, state.experiment_wires));
+  show_hint_text(context, !state.lesson_progress.refusal.empty() ? state.lesson_progress.refusal
+                                                                 : experiment_hint_box_text(state));
   if (AreaReader* reader = context.widgets.area_reader) reader->area_redrawn();
+}
+
+std::string experiment_help_text(const AppState& state) {
+  return lesson_holds(state, Lock::Parts) ? std::string(kLockedPartsHelpText) : state.help_text;
+}
+
+std::string experiment_hint_box_text(const AppState& state) {
+  return hint_box_text(state.hints_hidden, state.circuit_message, state.hint_text,
+                       experiment_help_text(state), state.experiment_wires);
 }
 
 void show_hint_text(AppContext& context, const std::string& text, bool force) {

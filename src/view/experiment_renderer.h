@@ -52,6 +52,13 @@ std::optional<std::string> reading_sentence(const AppState& state, const Compone
 // help text shown meanwhile.
 void show_hint_text(AppContext& context, const std::string& text, bool force = false);
 
+// What the hint box explains while the experiment has no wire: how to place
+// parts, or, in a lesson that lets no part be added, to use those there are.
+std::string experiment_help_text(const AppState& state);
+// What the hint box shows when no gesture is under way (hint_box_text):
+// the circuit's hint, or the help above while the experiment has no wire.
+std::string experiment_hint_box_text(const AppState& state);
+
 // Computes the experiment's circuit and redraws it with its hint text: the
 // end of every change to the wiring, a component or an instrument.
 void recompute_experiment(AppContext& context);

@@ -14,6 +14,10 @@
 namespace amp {
 
 inline constexpr std::string_view kHiddenHintsNotice = AMP_TEXT("Hint", "已隐藏电路提示，双击提示栏恢复显示。");
+// What the hint box explains in place of placing parts in a lesson that lets
+// no part be added: placing would only be refused.
+inline constexpr std::string_view kLockedPartsHelpText =
+    AMP_TEXT("Help", "本课堂任务不能添加或删除元件，请用实验区中已有的元件完成任务。");
 // The line that follows the readings of a circuit solved by nodal analysis.
 inline constexpr std::string_view kNodalAnalysisNote =
     AMP_TEXT("Hint", "（本电路含复杂结构，已用节点电压法求解。）");

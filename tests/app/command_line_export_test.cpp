@@ -38,9 +38,11 @@
 #include "platform/qt_services.h"
 #include "recording_controls.h"
 #include "support/damaged_files.h"
+#include "support/disk_services.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 #include "support/picture_checks.h"
+#include "support/unread_fifo.h"
 #include "view/experiment_renderer.h"
 
 namespace amp {
@@ -390,22 +392,7 @@ TEST(CommandLineExportLimits, AFileSizeLimitFailsWithTheSystemsReason) {
   EXPECT_FALSE(QFile::exists(output)) << "nothing is left behind";
 }
 
-// Files on disk, and every message recorded.
-class DiskServices : public test_support::FakeServices {
- public:
-  std::optional<std::string> read_file(const std::string& path, std::size_t limit) override {
-    return disk_.read_file(path, limit);
-  }
-  FileWrite write_file(const std::string& path, const std::string& bytes) override {
-    return disk_.write_file(path, bytes);
-  }
-  bool file_exists(const std::string& path) override { return disk_.file_exists(path); }
-
- private:
-  QtServices disk_;
-};
-
-using DiskExport = ExportRun<DiskServices>;
+using DiskExport = ExportRun<test_support::DiskServices>;
 
 TEST_F(MemoryExport, AFileThatReadsOnlyInPartIsNotExported) {
   // The first record of an experiment, then a component record shorter than
@@ -571,12 +558,25 @@ TEST(CommandLineBytes, AreRefusedWhenTheyNameNoUsableFileOrOption) {
   EXPECT_FALSE(std::filesystem::exists(folder + "/b.png"));
 }
 
-TEST_F(DiskExport, AnInputWithoutEndIsRefusedPastTheSizeLimit) {
+// A named pipe would hold the export until something wrote to it, a device
+// may never end: an input that is not a regular file is refused, unopened.
+TEST_F(DiskExport, AnInputThatIsNoRegularFileIsRefusedUnopened) {
   QTemporaryDir dir;
-  const QString output = dir.filePath("z.png");
-  EXPECT_EQ(run({"--export-picture", "/dev/zero", output.toStdString()}), 1);
-  EXPECT_EQ(last_message(), "文件太大（超过16MB），无法打开：/dev/zero");
-  EXPECT_FALSE(QFile::exists(output));
+  const std::string folder = dir.path().toStdString();
+  const test_support::UnreadFifo fifo(folder + "/pipe.aie");
+  ASSERT_TRUE(fifo.made());
+  const std::string output = folder + "/z.png";
+  struct Case {
+    std::string input, kind;
+  };
+  for (const Case& c : {Case{fifo.path(), "命名管道"}, Case{"/dev/zero", "设备"}, Case{folder, "文件夹"}})
+    for (const char* mode : kModes) {
+      SCOPED_TRACE(c.input + " " + mode);
+      EXPECT_EQ(run({mode, c.input, output}), 1);
+      EXPECT_EQ(last_message(), "不是普通文件（" + c.kind + "），无法打开：" + c.input);
+      EXPECT_FALSE(std::filesystem::exists(output));
+    }
+  EXPECT_FALSE(fifo.opened());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/lesson_file.h"
 #include "support/damaged_files.h"
 #include "support/fake_services.h"
+#include "support/unread_fifo.h"
 
 namespace amp::test {
 namespace {
@@ -189,6 +190,40 @@ TEST(GradingProgram, WritesTheTableOnStandardOutput) {
   EXPECT_EQ(process.readAllStandardOutput().toStdString(), kHeader + all.toStdString() + ",1,1,1,3\n" +
                                                                damaged.toStdString() + "," + kCannotOpen +
                                                                damaged.toStdString() + ",,,\n");
+}
+
+// A named pipe, as the lesson or as a pupil's file, is refused unopened with
+// the reason: opened, it would hold the program until something wrote to it.
+TEST(GradingProgram, RefusesANamedPipeUnopened) {
+  QTemporaryDir dir;
+  const QString lesson = dir.filePath(QStringLiteral("lesson.ail"));
+  QFile file(lesson);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(lesson_file_bytes(three_task_lesson())));
+  file.close();
+  const test_support::UnreadFifo pupil(dir.filePath(QStringLiteral("pipe.aie")).toStdString());
+  const test_support::UnreadFifo lesson_pipe(dir.filePath(QStringLiteral("pipe.ail")).toStdString());
+  ASSERT_TRUE(pupil.made() && lesson_pipe.made());
+  const auto grade = [&dir](const std::string& lesson_path, const std::string& pupil_path) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+    process.setProcessEnvironment(environment);
+    process.start(
+        QStringLiteral(AMPELUNE_PROGRAM),
+        {QStringLiteral("--grade"), QString::fromStdString(lesson_path), QString::fromStdString(pupil_path)});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    return std::pair{process.readAllStandardOutput().toStdString(),
+                     process.readAllStandardError().toStdString()};
+  };
+  EXPECT_EQ(grade(lesson.toStdString(), pupil.path()).first,
+            kHeader + pupil.path() + ",不是普通文件（命名管道），无法打开：" + pupil.path() + ",,,\n");
+  const auto [table, error] = grade(lesson_pipe.path(), pupil.path());
+  EXPECT_EQ(table, "");
+  EXPECT_NE(error.find("不是普通文件（命名管道），无法打开：" + lesson_pipe.path()), std::string::npos)
+      << error;
+  EXPECT_FALSE(pupil.opened() || lesson_pipe.opened());
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <functional>
 
+#include "app/lesson_commands.h"
 #include "compute/compute_circuit.h"
 #include "drawboard/drawboard_window.h"
 #include "model/board_edits.h"
@@ -14,9 +17,11 @@
 #include "model/text.h"
 #include "recording_controls.h"
 #include "support/damaged_files.h"
+#include "support/disk_services.h"
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
+#include "support/unread_fifo.h"
 #include "view/view_fixture.h"
 
 namespace amp {
@@ -554,6 +559,52 @@ TEST_F(FileFixture, CommandLineHandDrawingAsksForTheBoardToComeForward) {
   close_drawboard_window(context);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(context.drawboard, nullptr);
+}
+
+// Every way the window opens a file refuses a named pipe unopened, saying
+// why, and leaves the boards as they were: opened, the pipe would hold the
+// window until something wrote to it.
+TEST(OpeningANamedPipe, EveryWayInRefusesItUnopened) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  const test_support::UnreadFifo experiment(folder + "/pipe.aie");
+  const test_support::UnreadFifo drawing(folder + "/pipe.aip");
+  const test_support::UnreadFifo lesson(folder + "/pipe.ail");
+  ASSERT_TRUE(experiment.made() && drawing.made() && lesson.made());
+  struct Way {
+    const char* description;
+    const test_support::UnreadFifo& pipe;
+    std::function<void(AppContext&)> open;
+  };
+  const auto from_the_window = [](Board board) {
+    return [board](AppContext& context) { open_circuit_file(context, board); };
+  };
+  const Way ways[] = {
+      {"the window's Open", experiment, from_the_window(Board::Experiment)},
+      {"a lesson from the window's Open", lesson, from_the_window(Board::Experiment)},
+      {"the board's Open", drawing, from_the_window(Board::Drawing)},
+      {"the lesson Open", lesson, open_lesson},
+      {"an experiment on the command line", experiment, open_command_line_file},
+      {"a drawing on the command line", drawing, open_command_line_file},
+      {"a lesson on the command line", lesson, open_command_line_file},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.description);
+    AppState state;
+    test_support::DiskServices services;
+    RecordingControls controls;
+    AppContext context{state, services, controls};
+    FakeInstrumentWindows windows{context};
+    services.dialog_answers.push_back(way.pipe.path());
+    services.arguments = {way.pipe.path()};
+    way.open(context);
+    ASSERT_EQ(services.message_boxes.size(), 1u);
+    EXPECT_EQ(services.message_boxes[0].text, "不是普通文件（命名管道），无法打开：" + way.pipe.path());
+    EXPECT_TRUE(board_is_empty(state, Board::Experiment) && board_is_empty(state, Board::Drawing));
+    EXPECT_FALSE(state.lesson_progress.lesson.has_value());
+    EXPECT_EQ(context.drawboard, nullptr);
+  }
+  EXPECT_FALSE(experiment.opened() || drawing.opened() || lesson.opened());
 }
 
 }  // namespace

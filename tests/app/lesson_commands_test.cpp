@@ -10,6 +10,7 @@
 #include "app/edit_commands.h"
 #include "app/example_menu.h"
 #include "app/file_commands.h"
+#include "editing/experiment_move.h"
 #include "editing/placing.h"
 #include "lesson/example_lessons.h"
 #include "lesson/lesson_warnings.h"
@@ -24,6 +25,7 @@
 #include "support/fake_instrument_windows.h"
 #include "support/fake_services.h"
 #include "view/experiment_renderer.h"
+#include "view/hint_text.h"
 #include "view/lesson_marks.h"
 
 namespace amp {
@@ -102,6 +104,30 @@ TEST_F(Lessons, AreMadeSavedOpenedAndMet) {
 
   close_lesson(context);
   EXPECT_FALSE(state.lesson_progress.lesson);
+}
+
+// Under the parts lock the hint box does not explain how to place parts,
+// which every click would refuse: it says to use the parts there are. The
+// lesson closed, placing is explained again.
+TEST_F(Lessons, UnderThePartsLockTheHintBoxSaysNothingOfPlacing) {
+  state.experiment_wires.clear();  // the pupil is to wire the lesson's parts
+  mark_saved(state, Board::Experiment);
+  const auto parts_locked = [](const Lesson& lesson) {
+    std::optional<Lesson> edited = lesson;
+    edited->title = "连电路";
+    edited->locks.parts = true;
+    edited->tasks = {{"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}}};
+    return edited;
+  };
+  edit_new_lesson(context, parts_locked);
+  services.dialog_answers.push_back("/class/连电路.ail");
+  ASSERT_TRUE(save_lesson(context, parts_locked));
+  ASSERT_TRUE(open_lesson_at(context, "/class/连电路.ail"));
+  EXPECT_EQ(state.hint_box_written, kLockedPartsHelpText);
+  handle_experiment_move(context, 10, 10);  // the pointer over the area shows the help again
+  EXPECT_EQ(state.hint_box_written, kLockedPartsHelpText);
+  close_lesson(context);
+  EXPECT_EQ(state.hint_box_written, kPlacementHelpText);
 }
 
 // A lesson that cannot be written says why and, as the experiment's file

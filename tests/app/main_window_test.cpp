@@ -17,10 +17,13 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
+#include <string_view>
 
 #include "app/main_layout.h"
 #include "app/main_window_startup.h"
 #include "app/settings_menus.h"
+#include "editing/panel_fill.h"
 #include "editing/settings_panel.h"
 #include "model/circuit_text.h"
 #include "model/component_factory.h"
@@ -28,6 +31,7 @@
 #include "platform/experiment_area_controls.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_string.h"
+#include "support/english_chosen.h"
 #include "support/fake_services.h"
 #include "support/fixture_files.h"
 
@@ -181,6 +185,27 @@ TEST_F(WindowFixture, SidePageControlsLieWhereThePagesPutThem) {
   // The icon is drawn over the name field, not under it.
   const QWidget* icon = find(control_names::kHiddenParametersIcon);
   EXPECT_EQ(find(control_names::kComponentPanel)->childAt(icon->geometry().center()), icon);
+}
+
+// In English the captions are longer: the panel grows for them, and each
+// field keeps at least the width it has in Chinese, right of its caption.
+TEST(EnglishWindow, SettingsFieldsKeepTheirWidthBesideLongerCaptions) {
+  const test_support::EnglishChosen english_chosen;
+  AppState state;
+  FakeServices services;
+  MainWindow window{state, services};
+  window.initialise();
+  const auto place = [](std::string_view name) {
+    const auto named = [name](const PagePlace& row) { return row.name == name; };
+    return std::ranges::find_if(kPagePlaces, named)->place;
+  };
+  for (std::size_t row = 0; row < kPanelRowCount; ++row) {
+    const QWidget* caption = window.findChild<QWidget*>(qstr(kPanelCaptionLabels[row]));
+    const QWidget* field = window.findChild<QWidget*>(qstr(kPanelRowFields[row]));
+    ASSERT_TRUE(caption != nullptr && field != nullptr) << row;
+    EXPECT_GE(field->width(), place(kPanelRowFields[row]).width()) << kPanelRowFields[row];
+    EXPECT_LE(caption->geometry().right(), field->x()) << kPanelRowFields[row];
+  }
 }
 
 // A selected lamp's description, the longest of them: at the smallest window

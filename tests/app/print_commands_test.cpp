@@ -46,6 +46,7 @@ struct Printed {
   std::string pdf;
   std::vector<std::string> worksheet;
   std::string name_caption;
+  std::string pdf_file;
 };
 
 struct PrintFixture : ::testing::Test {
@@ -69,7 +70,7 @@ struct PrintFixture : ::testing::Test {
       job.drawing.draw(picture);
       printed.push_back({job.file_name, job.document_name, QSize(job.drawing.width, job.drawing.height),
                          picture.image(), test_support::read_file_bytes(path.toStdString()), job.worksheet,
-                         job.name_caption});
+                         job.name_caption, job.pdf_file});
     };
   }
   void open_fixture(const std::string& path) {
@@ -176,6 +177,31 @@ TEST_F(PrintFixture, TheFooterNamesTheBoardsFile) {
   services.files["/examples/lamp.aie"] = test_support::read_fixture("experiment_series.aie");
   ASSERT_TRUE(open_circuit_file_at(window.context(), Board::Experiment, "/examples/lamp.aie"));
   EXPECT_EQ(printed_file_name(state, Board::Experiment), "未命名");
+}
+
+// Printing to a PDF file offers the file beside the board's own, not in the
+// home folder; a board without a file offers the folder last used.
+TEST_F(PrintFixture, PrintingToAFileOffersTheFolderOfTheBoardsFile) {
+  open_fixture("/class/week 1/series.aie");
+  print_canvas_picture(window.context(), PictureSource::ExperimentArea);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].pdf_file, "/class/week 1/series.pdf");
+
+  AppState board;
+  struct Case {
+    const char* file;
+    const char* last_folder;
+    const char* title;
+    const char* offered;
+  };
+  for (const Case& c :
+       {Case{"/series.aie", "", "series.aie", "/series.pdf"},
+        Case{"", "/class", "未命名", "/class/未命名.pdf"},
+        Case{"", "/class", "1.5V的电池", "/class/1.5V的电池.pdf"}, Case{"", "", "未命名", ""}}) {
+    board.file_path(Board::Drawing) = c.file;
+    board.last_file_folder = c.last_folder;
+    EXPECT_EQ(offered_pdf_file(board, Board::Drawing, c.title), c.offered) << c.title;
+  }
 }
 
 // The page shows what is drawn on the experiment area with one blank

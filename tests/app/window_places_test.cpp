@@ -1,6 +1,7 @@
-// Where the diagram window and the hand-drawing board open beside the main
-// window, without a screen: below the main window's tool bar, the diagram
-// window left of its settings panel, both within the screen's free area.
+// Where the diagram window, the hand-drawing board and a meter's enlarged
+// window open beside the main window, without a screen: below the main
+// window's tool bar, the diagram window left of its settings panel, all
+// within the screen's free area.
 
 #include "platform/window_places.h"
 
@@ -38,6 +39,7 @@ constexpr Desk kMaximised[] = {
     {"1280 x 1024, a panel at the top", {0, 24, 1280, 1000}, {24 + kBarBottom, 1280 - kSettingsWidth}},
 };
 constexpr int kDiagramWidth = 517, kDiagramHeight = 277;
+constexpr int kMeterWidth = 449, kMeterHeight = 240;
 
 bool within(const WindowBox& box, const FrameMargins& frame, const WindowBox& screen) {
   return box.x - frame.left >= screen.x && box.y - frame.top >= screen.y &&
@@ -65,6 +67,12 @@ TEST(WindowPlaces, BesideAMaximisedMainWindowTheBarsStayInSight) {
     EXPECT_EQ(diagram.x + diagram.width + kFrame.right, desk.marks.settings_left);
     EXPECT_EQ(diagram.width, kDiagramWidth);
     EXPECT_TRUE(within(diagram, kFrame, desk.screen)) << ::testing::PrintToString(diagram);
+
+    // A meter's enlarged window: its frame's top (where it is moved to) on the bar's bottom line.
+    const int meter_top = frame_top_below(desk.screen, desk.marks.tool_bar_bottom, kFrame, kMeterHeight);
+    EXPECT_EQ(meter_top, desk.marks.tool_bar_bottom);
+    EXPECT_TRUE(
+        within({kFrame.left, meter_top + kFrame.top, kMeterWidth, kMeterHeight}, kFrame, desk.screen));
   }
 }
 

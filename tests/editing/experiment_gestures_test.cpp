@@ -124,6 +124,23 @@ TEST_F(SwitchedLamp, APartDraggedToTheTopEdgeKeepsItsLabelOnTheBoard) {
   EXPECT_EQ(label_point(state, source)->y, 0);
 }
 
+// Past the left edge likewise: the part stops with its left end (its label
+// starts right of it) on the board. Beyond it, the pointer held by the
+// screen's edge could not fetch it back.
+TEST_F(SwitchedLamp, APartDraggedPastTheLeftEdgeStopsThere) {
+  const ComponentRecord& source = component(1);
+  const int y = source.y;
+  press(150, 95);
+  move(40, 95);
+  move(-200, 95);
+  EXPECT_EQ(source.x, 0);
+  EXPECT_EQ(source.y, y);
+  EXPECT_EQ(wire_at(1).points.front(), (Point{source.x, source.y + 17}));
+  EXPECT_EQ(wire_at(3).points.back(), (Point{source.x + 288, source.y + 17}));
+  release(-200, 95);
+  EXPECT_EQ(source.x, 0);
+}
+
 TEST_F(SwitchedLamp, DragSurvivesWiresRemovedUnderIt) {
   press(500, 260);
   // A computation in the middle of the drag removes a wire ahead of the dragged ones.

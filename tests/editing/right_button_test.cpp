@@ -82,13 +82,15 @@ TEST_F(RightButton, MetersTakeTurnsInTheTwoWindows) {
   const std::size_t b = add("压表双", 400, 300);
   const std::size_t c = add("流计单", 600, 300);
   const int middle = windows.screen / 2;
+  // Below the main tool bar, which stays in sight (撤销, 重做, 打印, the zoom box).
+  const int top = windows.tool_bar_bottom;
   right_click_on(a);
   EXPECT_EQ(state.meter_window1_name, component(a).name);
-  EXPECT_EQ(left_of(Instrument::Meter1), middle - 228);  // alone in the middle
+  EXPECT_EQ(place_of(Instrument::Meter1), (Point{middle - 228, top}));  // alone in the middle
   right_click_on(b);
   EXPECT_EQ(state.meter_window2_name, component(b).name);
-  EXPECT_EQ(left_of(Instrument::Meter2), middle - 462);  // the new one on the left of the pair
-  EXPECT_EQ(left_of(Instrument::Meter1), middle + 6);
+  EXPECT_EQ(place_of(Instrument::Meter2), (Point{middle - 462, top}));  // the new one on the left of the pair
+  EXPECT_EQ(place_of(Instrument::Meter1), (Point{middle + 6, top}));
   right_click_on(c);  // replaces A in window 1
   EXPECT_EQ(state.meter_window1_name, component(c).name);
   EXPECT_EQ(windows.at(Instrument::Meter1).caption, component(c).label);
@@ -101,7 +103,7 @@ TEST_F(RightButton, MetersTakeTurnsInTheTwoWindows) {
   windows.move(Instrument::Meter1, 0, 300);
   const int draws = windows.at(Instrument::Meter1).draws;
   right_click_on(c);
-  EXPECT_EQ(place_of(Instrument::Meter1), (Point{middle - 462, 0}));
+  EXPECT_EQ(place_of(Instrument::Meter1), (Point{middle - 462, top}));
   EXPECT_EQ(left_of(Instrument::Meter2), middle + 6);
   EXPECT_EQ(windows.at(Instrument::Meter1).draws, draws);
   EXPECT_EQ(state.last_meter_window, 1);
@@ -109,7 +111,7 @@ TEST_F(RightButton, MetersTakeTurnsInTheTwoWindows) {
   // Closing window 1 sends the next meter there and centres window 2.
   windows.close(Instrument::Meter1);
   EXPECT_EQ(state.meter_window1_name, "");
-  EXPECT_EQ(left_of(Instrument::Meter2), middle - 228);
+  EXPECT_EQ(place_of(Instrument::Meter2), (Point{middle - 228, top}));
   right_click_on(b);
   EXPECT_EQ(state.meter_window1_name, component(b).name);
 }

@@ -27,13 +27,12 @@ TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
   const Lesson lesson = three_task_lesson();
   struct Pupil {
     std::string name;
-    std::optional<std::string> bytes;
+    std::string bytes;
   };
   const std::vector<Pupil> pupils{
       {"all.aie", pupil_file(true, 2)},   {"some.aie", pupil_file(true, 1)},
       {"none.aie", pupil_file(false, 1)}, {"damaged.aie", std::string("not an experiment")},
-      {"missing.aie", std::nullopt},      {"empty.aie", std::string()},
-      {"no-parts.aie", no_parts_file()}};
+      {"empty.aie", std::string()},       {"no-parts.aie", no_parts_file()}};
   std::vector<GradedFile> files;
   for (const Pupil& pupil : pupils)
     files.push_back(grade_experiment_file(lesson, pupil.name, pupil.bytes, kKey, Settings{}));
@@ -43,7 +42,6 @@ TEST(Grading, MarksEachFileAndCountsTheTasksMet) {
                 "some.aie,1,1,0,2\n"
                 "none.aie,0,0,0,0\n"
                 "damaged.aie,无法打开文件（文件不存在、无法读取或已损坏）：damaged.aie,,,\n"
-                "missing.aie,无法打开文件（文件不存在、无法读取或已损坏）：missing.aie,,,\n"
                 "empty.aie,实验文件中没有元件：empty.aie,,,\n"
                 "no-parts.aie,实验文件中没有元件：no-parts.aie,,,\n");
 }

@@ -72,8 +72,8 @@ require_tool(appstreamcli appstreamcli appstream)
 require_tool(xmllint xmllint libxml2-utils)
 require_tool(update_mime_database update-mime-database shared-mime-info)
 run(${desktop_file_validate} ${desktop_entry})
-# Hints pass (Education and Science are both main categories, as wanted); errors and warnings do not.
-if(run_output MATCHES "(error|warning):")
+# Nothing to say: not even a hint (two main categories list the program twice in a menu).
+if(run_output MATCHES "(error|warning|hint):")
   message(FATAL_ERROR "desktop-file-validate:\n${run_output}")
 endif()
 run(${appstreamcli} validate --no-net --explain ${metainfo})
@@ -92,11 +92,26 @@ if(untranslated MATCHES "[^\n -~]")
 endif()
 run(${xmllint} --noout ${mime_package} ${metainfo})
 
+# The README's steps for a prefix of one's own, in its order, with the
+# prefix in place of its example and of ~/.local: they pass without the
+# tool's note that the prefix is not among the desktop's folders.
+file(STRINGS ${SOURCE_DIR}/README.md readme_commands ENCODING UTF-8
+  REGEX "^    (export XDG_DATA_DIRS=|update-mime-database )")
+list(TRANSFORM readme_commands STRIP)
+list(TRANSFORM readme_commands REPLACE "/opt/ampelune" "${PREFIX}")
+list(TRANSFORM readme_commands REPLACE "~/.local/share" "${share}")
+list(LENGTH readme_commands readme_command_count)
+if(NOT readme_command_count EQUAL 2)
+  message(FATAL_ERROR "the README's installing steps are not one export and one update-mime-database:\n${readme_commands}")
+endif()
+list(JOIN readme_commands " && " readme_script)
+run(sh -c "${readme_script}")
+if(run_output MATCHES "not in the search path")
+  message(FATAL_ERROR "the README's steps in its order (${readme_script}):\n${run_output}")
+endif()
+
 # The MIME database built from the package names both types by the files' endings.
-set(mime_db ${PREFIX}/mime-database)
-file(MAKE_DIRECTORY ${mime_db}/packages)
-file(COPY ${mime_package} DESTINATION ${mime_db}/packages)
-run(${update_mime_database} ${mime_db})
+set(mime_db ${share}/mime)
 file(READ ${mime_db}/globs2 globs)
 foreach(glob "application/x-ampelune-experiment:\\*\\.aie" "application/x-ampelune-drawing:\\*\\.aip"
     "application/x-ampelune-lesson:\\*\\.ail")

@@ -130,7 +130,7 @@ TEST(WriteAtomically, AFullDiskKeepsTheOldFileByteForByte) {
   filler.close();
 
   EXPECT_EQ(services.write_file(path, std::string(344, '\x33')).failure, "磁盘已满");
-  EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
+  EXPECT_EQ(services.read_file(path, old_bytes.size()).bytes, old_bytes);
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "no temporary file left behind";
 }
 
@@ -172,7 +172,7 @@ TEST(WriteAtomically, AFailedFlushSaysTheSystemsReason) {
       written = services.write_file(path, std::string(4096, '\x33'));
     }
     EXPECT_EQ(written.failure, "文件太大");
-    EXPECT_EQ(services.read_file(path, old_bytes.size()), old_bytes);
+    EXPECT_EQ(services.read_file(path, old_bytes.size()).bytes, old_bytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
   }
 }

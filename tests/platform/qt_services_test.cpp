@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -11,6 +12,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,6 +21,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <functional>
+
+#include "platform/print_page.h"
+#include "support/unread_fifo.h"
 
 namespace amp {
 namespace {
@@ -60,15 +66,13 @@ TEST_F(QtServicesTest, SettingsKeepTextsAndFallBackToDefaults) {
 TEST_F(QtServicesTest, FilesRoundTripBytesAndReportFailures) {
   const std::string bytes("\0\xff\x80 ab\r\n", 8);
   ASSERT_TRUE(services_.write_file(path("实验.aie"), bytes));
-  EXPECT_EQ(services_.read_file(path("实验.aie"), 8), bytes);
-  EXPECT_EQ(services_.read_file(path("实验.aie"), 3), bytes.substr(0, 4)) << "one byte past the limit";
+  EXPECT_EQ(services_.read_file(path("实验.aie"), 8).bytes, bytes);
   EXPECT_TRUE(services_.file_exists(path("实验.aie")));
 
   // A failed write says why.
   const FileWrite missing = services_.write_file(path("missing/folder/x.aie"), bytes);
   EXPECT_FALSE(missing);
   EXPECT_EQ(missing.failure, "文件夹不存在：" + path("missing/folder"));
-  EXPECT_FALSE(services_.read_file(path("none.aie"), 8).has_value());
   EXPECT_FALSE(services_.file_exists(path("none.aie")));
   EXPECT_FALSE(services_.file_exists(folder_.path().toStdString())) << "a folder is not a file";
 }
@@ -78,15 +82,44 @@ TEST_F(QtServicesTest, FilesRoundTripBytesAndReportFailures) {
 TEST_F(QtServicesTest, ANameThatIsNotTextNamesNoFile) {
   ASSERT_TRUE(services_.write_file(path("notes\xEF\xBF\xBD.aie"), "other"));
   const std::string name = folder_.path().toStdString() + "/notes\xFF.aie";
-  EXPECT_FALSE(services_.read_file(name, 100).has_value());
+  EXPECT_EQ(services_.read_file(name, 100).failure,
+            "文件名中有无法识别的字符：" + folder_.path().toStdString() + "/notes\\xFF.aie");
   EXPECT_FALSE(services_.file_exists(name));
   EXPECT_FALSE(services_.write_file(name, "new"));
-  EXPECT_EQ(services_.read_file(path("notes\xEF\xBF\xBD.aie"), 100), "other");
+  EXPECT_EQ(services_.read_file(path("notes\xEF\xBF\xBD.aie"), 100).bytes, "other");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(QtServicesTest, ADeviceWithoutEndIsReadOnlyPastTheLimit) {
-  EXPECT_EQ(services_.read_file("/dev/zero", 200000), std::string(200001, '\0'));
+// Only a regular file is read, and one no larger than the limit; anything
+// else is refused with the reason before it is opened: a named pipe would
+// hold the program until something wrote to it, a device may never end.
+TEST_F(QtServicesTest, OnlyARegularFileWithinTheLimitIsRead) {
+  constexpr std::size_t kMegabyte = 1024 * 1024;
+  ASSERT_TRUE(services_.write_file(path("e.aie"), "12345678"));
+  ASSERT_TRUE(services_.write_file(path("big.aie"), std::string(kMegabyte + 1, 'x')));
+  const test_support::UnreadFifo fifo(path("pipe.aie"));
+  ASSERT_TRUE(fifo.made());
+  struct Case {
+    std::string path;
+    std::size_t limit;
+    std::string bytes, failure;
+  };
+  const Case cases[] = {
+      {path("e.aie"), 8, "12345678", ""},
+      {path("big.aie"), kMegabyte, "", "文件太大（超过1MB），无法打开：" + path("big.aie")},
+      {path("none.aie"), 8, "", "无法打开文件（文件不存在、无法读取或已损坏）：" + path("none.aie")},
+      {fifo.path(), 8, "", "不是普通文件（命名管道），无法打开：" + fifo.path()},
+      {folder_.path().toStdString(), 8, "",
+       "不是普通文件（文件夹），无法打开：" + folder_.path().toStdString()},
+      {"/dev/zero", 8, "", "不是普通文件（设备），无法打开：/dev/zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const FileRead read = services_.read_file(c.path, c.limit);
+    EXPECT_EQ(read.bytes, c.bytes);
+    EXPECT_EQ(read.failure, c.failure);
+  }
+  EXPECT_FALSE(fifo.opened());
 }
 
 TEST_F(QtServicesTest, Md5IsLowerCaseHex) {
@@ -113,6 +146,36 @@ TEST_F(QtServicesTest, ADialogStartsInItsFolderOfferingItsName) {
             QStringLiteral("串联.aie"));
   const auto plain = make_file_dialog(nullptr, {FileDialogType::Open, "打开实验文件：", "aie", "", "", ""});
   EXPECT_EQ(plain->directory().absolutePath(), QDir::homePath());
+}
+
+// The preview's print dialog offers, for printing to a PDF file, the file the
+// job names (beside the experiment's file) rather than one in the home folder.
+TEST_F(QtServicesTest, PrintingToAFileOffersTheJobsFile) {
+  PrintJob job;
+  job.document_name = "series.aie";
+  job.pdf_file = path("series.pdf");
+  QString offered;
+  bool printed_from_preview = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(preview, nullptr);
+    QTimer::singleShot(0, [&offered, preview] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = name->text();
+        dialog->reject();
+      }
+      preview->reject();
+    });
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (!printed_from_preview &&
+          action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print")) {
+        printed_from_preview = true;
+        action->trigger();
+      }
+  });
+  services_.print_preview(job);
+  EXPECT_TRUE(printed_from_preview);
+  EXPECT_EQ(offered.toStdString(), job.pdf_file);
 }
 
 // A box given no title (the question after a picture is saved) carries the
@@ -337,7 +400,7 @@ TEST_F(QtServicesTest, ASoundPlaysFromItsOwnFileUntilItStops) {
   const QStringList playing = wave_files();
   had_temp ? qputenv("TMPDIR", temp) : qunsetenv("TMPDIR");
   ASSERT_EQ(playing.size(), 1) << playing.join(u' ').toStdString();
-  EXPECT_EQ(services_.read_file(path(playing[0].toUtf8().constData()), 100), "RIFF second");
+  EXPECT_EQ(services_.read_file(path(playing[0].toUtf8().constData()), 100).bytes, "RIFF second");
   services_.stop_sound();
   EXPECT_TRUE(wave_files().isEmpty());
   services_.stop_sound();

@@ -74,10 +74,12 @@ class FakeInstrumentWindows final : public InstrumentWindows {
   int width(Instrument window) const override { return windows_[static_cast<std::size_t>(window)].width; }
   int height(Instrument window) const override { return windows_[static_cast<std::size_t>(window)].height; }
   int screen_width() const override { return screen; }
+  int top_below_tool_bar(Instrument) const override { return tool_bar_bottom; }
   ScreenBox canvas_screen_box() const override { return canvas; }
   int main_window_top() const override { return window_top; }
 
   int screen = 1920;
+  int tool_bar_bottom = 88;  // where a window opens to leave the main tool bar in sight
   ScreenBox canvas{150, 90, 1850, 1000};
   int window_top = 20;
 

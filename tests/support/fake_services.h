@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/circuit_file.h"
 #include "model/services.h"
 
 namespace amp::test_support {
@@ -82,10 +83,12 @@ class FakeServices : public Services {
     setting_writes.push_back({name, value});
   }
 
-  std::optional<std::string> read_file(const std::string& path, std::size_t limit) override {
+  // As the disk answers for a regular file.
+  FileRead read_file(const std::string& path, std::size_t limit) override {
     const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second.substr(0, limit + 1);
+    if (it == files.end()) return {{}, cannot_open_file_message(path)};
+    if (it->second.size() > limit) return {{}, too_large_message(limit, path)};
+    return {it->second, {}};
   }
   FileWrite write_file(const std::string& path, const std::string& bytes) override {
     if (fail_writes) return {kWriteFailure};

@@ -25,12 +25,14 @@ void set_resistance_box(AppContext& context, std::size_t box, double value) {
 void place_meter_window(AppContext& context, int w) {
   InstrumentWindows& windows = instruments(context);
   const int screen = windows.screen_width();
+  const Instrument meter = meter_instrument(w);
   const Instrument other = meter_instrument(3 - w);
+  const int top = windows.top_below_tool_bar(meter);
   if (windows.is_open(other)) {
-    windows.move(meter_instrument(w), meter_window_left(MeterPlacement::PairLeft, screen), 0);
-    windows.move(other, meter_window_left(MeterPlacement::PairRight, screen), 0);
+    windows.move(meter, meter_window_left(MeterPlacement::PairLeft, screen), top);
+    windows.move(other, meter_window_left(MeterPlacement::PairRight, screen), top);
   } else {
-    windows.move(meter_instrument(w), meter_window_left(MeterPlacement::Single, screen), 0);
+    windows.move(meter, meter_window_left(MeterPlacement::Single, screen), top);
   }
 }
 
@@ -45,7 +47,8 @@ void instrument_window_closed(AppContext& context, Instrument window) {
       const bool other_open = windows.is_open(other);
       forget_meter_window(state, w, other_open);
       if (other_open) {
-        windows.move(other, meter_window_left(MeterPlacement::Single, windows.screen_width()), 0);
+        windows.move(other, meter_window_left(MeterPlacement::Single, windows.screen_width()),
+                     windows.top_below_tool_bar(other));
       }
       break;
     }
