@@ -9,7 +9,6 @@
 #include <span>
 
 #include "compute/component_links.h"
-#include "model/hand_settings.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
@@ -18,6 +17,7 @@
 #include "lesson/source_sections.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
+#include "model/hand_settings.h"
 #include "model/lesson_changes.h"
 #include "model/meter_kinds.h"
 #include "model/multimeter_dial.h"
@@ -304,6 +304,16 @@ bool one_half_wired(const GlobalState& board, const ComponentRecord& part) {
   });
 }
 
+// What a search tells of checks: whether some board meets them all, or why
+// it cannot tell.
+struct Told {
+  std::optional<bool> met;
+  ReachUndecided why = ReachUndecided::TooManyBoards;
+  static Told cannot(ReachUndecided why) { return {std::nullopt, why}; }
+  // Nothing more to try: met, or no telling.
+  bool settled() const { return met != false; }
+};
+
 // The board and what the locks leave a pupil to try on it.
 struct OpenBoard {
   GlobalState board;
@@ -316,14 +326,22 @@ struct OpenBoard {
 };
 
 // What the locks leave open on the board for the checks; nothing where that
-// cannot be tried out.
+// cannot be tried out, with what is told instead in `instead`: with the
+// wires free the pupil joins the parts at will, which no search of the
+// board's settings follows, and the checks are taken as met.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    std::span<const LessonCheck> checks, ReachSearch search) {
+                                    std::span<const LessonCheck> checks, ReachSearch search, Told& instead) {
   const bool follow = search == ReachSearch::FollowingTheCircuit;
   const bool states_only = all_read(checks, Reads::State);
-  if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
+  if (change_open(locks, LessonChange::Wire) && !states_only) {
+    instead = {true};
+    return std::nullopt;
+  }
   const bool by_computing = any_read(checks, Reads::Computed);
-  if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
+  if (by_computing && change_open(locks, LessonChange::Parameter)) {
+    instead = Told::cannot(ReachUndecided::ParametersFree);
+    return std::nullopt;
+  }
   OpenBoard open{state, {}, {}, {}, search};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
@@ -416,7 +434,10 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     if (!joins.empty() && by_computing) {
       // With the values locked only the hand joins a part's posts, by a
       // value between none and its highest: searched along its steps.
-      if (!may_search() || !hand_open(locks, part.kind, HandSets::Resistance)) return std::nullopt;
+      if (!may_search() || !hand_open(locks, part.kind, HandSets::Resistance)) {
+        instead = Told::cannot(ReachUndecided::AlongValue);
+        return std::nullopt;
+      }
       open.valued.push_back(part.name);
       joins.clear();
     }
@@ -508,10 +529,18 @@ class SettingSearch {
       tops_.push_back(value_steps(find_part(open.board, part)->kind));
   }
 
-  // Whether the setting meets every check at once; nothing where it cannot be told.
-  std::optional<bool> met(const GlobalState& setting) {
+  // Whether the setting meets every check at once, or why it cannot be told.
+  Told met(const GlobalState& setting) {
     setting_ = &setting;
     sides_.clear();
+    why_.reset();
+    const std::optional<bool> met = met_along_values();
+    // Where no board was left untold, the order along the values broke.
+    return met ? Told{met} : Told::cannot(why_.value_or(ReachUndecided::AlongValue));
+  }
+
+ private:
+  std::optional<bool> met_along_values() {
     if (tops_.empty()) return met_at_one_of({{}});
     const SidesAt sides = [this](const std::vector<int>& point) { return sides_at(point); };
     if (checks_.size() == 1) return met_between(tops_, sides);
@@ -523,7 +552,6 @@ class SettingSearch {
     return met_at_one_of(points);
   }
 
- private:
   // Whether one of the points meets every check, the checks each missed
   // put in `missed_`.
   std::optional<bool> met_at_one_of(const std::vector<std::vector<int>>& points) {
@@ -545,6 +573,7 @@ class SettingSearch {
   std::optional<std::vector<Side>> sides_at(const std::vector<int>& point) {
     if (const auto known = sides_.find(point); known != sides_.end()) return known->second;
     std::optional<std::vector<Side>> sides;
+    if (budget_ == 0) why_ = why_.value_or(ReachUndecided::TooManyBoards);
     if (budget_ > 0) {
       --budget_;
       take_experiment(board_, *setting_);
@@ -553,12 +582,14 @@ class SettingSearch {
         if (ComponentRecord* part = part_named(board_, open_.valued[v]); part != nullptr)
           set_value_step(*part, point[v]);
       if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
-      if (!burns() || point.empty()) {
+      if (burns() && !point.empty()) {
+        why_ = why_.value_or(ReachUndecided::LampBurnsAlongValue);
+      } else {
         sides.emplace();
         // The plain search computes every range on a board of its own.
         for (const LessonCheck& check : checks_)
           sides->push_back(open_.search == ReachSearch::FollowingTheCircuit ? check_side(board_, check)
-                                                                             : side_as_shown(board_, check));
+                                                                            : side_as_shown(board_, check));
       }
     }
     sides_.emplace(point, sides);
@@ -587,16 +618,17 @@ class SettingSearch {
   GlobalState board_;
   const GlobalState* setting_ = nullptr;
   std::map<std::vector<int>, std::optional<std::vector<Side>>> sides_;
+  std::optional<ReachUndecided> why_;  // why a board's sides went untold, the first reason
 };
 
-// Whether some board the axes make meets every check; nothing when they
+// Whether some board the axes make meets every check; untold when they
 // make more settings than `budget` or the search of the values runs past
 // it, the boards tried taken from it. Lamps that burn on a board are put in
 // `burnt`, and the checks each board missed in `missed` where it is given.
-std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
-                                      std::size_t& budget, std::set<std::string>& burnt, Missed* missed) {
+Told met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
+                       std::set<std::string>& burnt, Missed* missed) {
   const std::size_t count = boards(open.axes, budget);
-  if (count > budget) return std::nullopt;
+  if (count > budget) return Told::cannot(ReachUndecided::TooManyBoards);
   SettingSearch search(open, checks, budget, burnt, missed);
   GlobalState setting = open.board;
   for (std::size_t number = 0; number < count; ++number) {
@@ -612,58 +644,62 @@ std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const Les
       rest /= axis.size();
     }
     for (const Option* option : deletes) apply(setting, *option);
-    const std::optional<bool> met = search.met(setting);
-    if (!met || *met) return met;
+    const Told met = search.met(setting);
+    if (met.settled()) return met;
   }
-  return false;
+  return {false};
 }
 
-// Whether some board the locks leave meets every check at once; nothing
-// where that cannot be tried out within `most` boards. The checks each
-// board missed are put in `missed` where it is given.
-std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
-                                      std::span<const LessonCheck> checks, ReachSearch search,
-                                      Missed* missed = nullptr, std::size_t most = kMostBoardsTried) {
-  std::optional<OpenBoard> open = open_board(state, locks, checks, search);
-  if (!open) return std::nullopt;
+// Whether some board the locks leave meets every check at once, or why
+// that cannot be told within `most` boards. The checks each board missed
+// are put in `missed` where it is given.
+Told met_on_some_board(const GlobalState& state, const LessonLocks& locks,
+                       std::span<const LessonCheck> checks, ReachSearch search, Missed* missed = nullptr,
+                       std::size_t most = kMostBoardsTried) {
+  Told instead;
+  std::optional<OpenBoard> open = open_board(state, locks, checks, search, instead);
+  if (!open) return instead;
   std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
   // again with it burnt or not until no other lamp burns.
   std::set<std::string> tried;
   for (;;) {
     std::set<std::string> burnt;
-    const std::optional<bool> met = met_on_some_board(*open, checks, budget, burnt, missed);
-    if (!met || *met) return met;
+    const Told met = met_on_some_board(*open, checks, budget, burnt, missed);
+    if (met.settled()) return met;
     bool more = false;
     for (const std::string& lamp : burnt)
       if (tried.insert(lamp).second) {
         more = true;
         open->axes.push_back({{{Edit::Keep, lamp}}, {{Edit::Burn, lamp}}});
       }
-    if (!more) return false;
+    if (!more) return {false};
   }
 }
 
-// Whether some board the locks leave meets the check; nothing where that
-// cannot be tried out or the check names a part no longer there (told of
-// apart).
-std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& locks,
-                                  const LessonCheck& check, ReachSearch search) {
+// Whether the check names a part no longer there: the reach says nothing of
+// it, which is told of apart.
+bool names_a_part_gone(const GlobalState& state, const LessonCheck& check) {
   const std::vector<std::string> named = parts_named(check);
-  if (std::ranges::any_of(named,
-                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
-    return std::nullopt;
+  return std::ranges::any_of(
+      named, [&](const std::string& name) { return !name.empty() && !find_part(state, name); });
+}
+
+// Whether some board the locks leave meets the check, or why that cannot be told.
+Told met_somewhere(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check,
+                   ReachSearch search) {
   // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
   if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
-    return change_open(locks, LessonChange::AddPart) ||
-           count_of_kind_on_board(state, check.type_key) >= check.count;
+    return {change_open(locks, LessonChange::AddPart) ||
+            count_of_kind_on_board(state, check.type_key) >= check.count};
   return met_on_some_board(state, locks, std::span(&check, 1), search);
 }
 
 }  // namespace
 
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  return met_somewhere(state, locks, check, ReachSearch::FollowingTheCircuit) == false;
+  return !names_a_part_gone(state, check) &&
+         met_somewhere(state, locks, check, ReachSearch::FollowingTheCircuit).met == false;
 }
 
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
@@ -672,16 +708,20 @@ TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
   // Only tasks each met on some board are tried together.
   std::vector<const LessonTask*> apart;
   for (const LessonTask& task : tasks) {
-    const std::optional<bool> met = met_somewhere(state, locks, task.check, search);
-    if (met == false) reach.out_of_reach.push_back(task.text);
-    if (met == true) apart.push_back(&task);
+    if (names_a_part_gone(state, task.check)) continue;
+    const Told told = met_somewhere(state, locks, task.check, search);
+    if (told.met == false) reach.out_of_reach.push_back(task.text);
+    if (told.met == true) apart.push_back(&task);
+    if (!told.met) reach.undecided.push_back({task.text, told.why});
   }
   std::vector<LessonCheck> checks;
   for (const LessonTask* task : apart) checks.push_back(task->check);
+  if (checks.size() < 2) return reach;
   Missed missed;
-  if (checks.size() < 2 ||
-      met_on_some_board(state, locks, checks, search, &missed, kMostBoardsTriedTogether) != false)
-    return reach;
+  const Told together = met_on_some_board(state, locks, checks, search, &missed, kMostBoardsTriedTogether);
+  if (!together.met)
+    for (const LessonTask* task : apart) reach.undecided.push_back({task->text, ReachUndecided::Together});
+  if (together.met != false) return reach;
   // Narrowed, the later tasks dropped first, to tasks each of which every
   // board tried needs to miss one of them: no board meets them all, and
   // the others can all be met without each.

@@ -30,16 +30,15 @@
 //   position of each link; it is read with its needle and ohm-adjust knob
 //   on their marks, as the pupil sets them.
 //
-// Where that cannot be tried out, the task is taken as within reach, so that
-// a warning never stands where a pupil could meet the task: any wire free
-// (the pupil rewires at will; only a count of parts, with parts locked, is
-// then bounded; a switch check reads no wire), and for the tasks the
-// computation decides (readings, lamps, motors, bells) values free, a value
-// the hand sets for a task other than readings of one meter and switch
-// states, or for several tasks more than one, a lamp burnt along a value
-// (the order the search goes by breaks there), a reading that falls between
-// two steps of a value within another value's search, or more boards than
-// kMostBoardsTried.
+// With the wires free the pupil joins the parts at will: a task the search
+// would have to follow through every wiring is taken as within reach (only a
+// count of parts, with parts locked, is then bounded; a switch check reads
+// no wire). Wherever else the search cannot tell (the parameters free for a
+// task the computation decides, a value the hand sets for a task that is not
+// searched along it, a lamp burnt along a value, a reading that falls
+// between two steps of a value within another value's search, more boards
+// than kMostBoardsTried), the task is listed as undecided with why, never
+// taken as met in silence.
 
 #include <cstddef>
 #include <string>
@@ -52,7 +51,7 @@ namespace amp {
 
 // More boards than this are not tried for one task: settings past it are
 // given up at once, a search of values that runs past it where it does, and
-// a task they leave untried is taken as within reach. Each task has a search of its own, so
+// a task they leave untried is listed as undecided. Each task has a search of its own, so
 // that what is said of one never follows from the tasks before it.
 inline constexpr std::size_t kMostBoardsTried = 512;
 // The tasks tried all together, each board checking every task, take no
@@ -66,10 +65,16 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
 // the locks put out of reach, and tasks each within reach that no board
 // the locks leave meets all at once (the pupil can never have them all
 // done), narrowed to a set each of whose tasks the others can be met
-// without; none where they can all be met together or that cannot be
-// tried out.
+// without; none where they can all be met together. Where the tasks cannot
+// be tried together, each is listed undecided (ReachUndecided::Together).
 // Why the search could not tell whether a task is within reach.
-enum class ReachUndecided { TooManyBoards };
+enum class ReachUndecided {
+  TooManyBoards,        // more boards than the search tries
+  ParametersFree,       // the pupil may set any value in the panel
+  LampBurnsAlongValue,  // a lamp burns as a value the hand sets is turned
+  AlongValue,           // the task cannot be searched along a value the hand sets
+  Together,             // whether it can be met with the others
+};
 struct UndecidedTask {
   std::string task;
   ReachUndecided why;

@@ -12,7 +12,11 @@
 #include "lesson/meter_scales.h"
 #include "reach_boards.h"
 
-namespace amp::test {
+namespace amp {
+void PrintTo(const UndecidedTask& task, std::ostream* out) {
+  *out << task.task << " (why " << static_cast<int>(task.why) << ")";
+}
+namespace test {
 namespace {
 
 LessonLocks locked(bool parts, bool wires, bool parameters) { return {parts, wires, false, parameters}; }
@@ -160,11 +164,13 @@ Experiment meters_in_series(bool reversed) {
   return e;
 }
 
-// 12 switches, each closing a lamp (10 Ω, 6 V) across the 6 V source.
-Experiment twelve_switched_lamps() {
+// `n` switches, each closing a lamp (10 Ω, 6 V) across the 6 V source with
+// `internal` ohms inside.
+Experiment switched_lamps(int n, double internal = 0.0) {
   Experiment e;
   e.add("电源");
-  for (int i = 1; i <= 12; ++i) {
+  e.named("电源1").resistance = internal;
+  for (int i = 1; i <= n; ++i) {
     e.add("开关");
     e.add("电灯");
     const std::string s = "开关" + std::to_string(i), l = "电灯" + std::to_string(i);
@@ -252,6 +258,7 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
     std::vector<LessonCheck> tasks;
     std::vector<std::size_t> out_of_reach;         // the tasks warned as out of reach
     std::vector<std::size_t> never_together = {};  // the tasks warned as never met all at once
+    std::vector<std::pair<std::size_t, ReachUndecided>> undecided = {};  // the tasks left unchecked, with why
   } cases[] = {
       // The panel's short of R1 joins its posts: only the values lock guards it.
       {"L1 ∥ (R1 + L2), parts and wires locked",
@@ -351,12 +358,35 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
       {"Ohm's law, A1 0.29 A to 0.31 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.29, 0.31)}, {}},
       // Switches in other branches across the source change nothing L1 sees.
       {"12 switches, a 6 V lamp burnt",
-       twelve_switched_lamps,
+       [] { return switched_lamps(12); },
        kAllLocked,
        {one(CheckKind::LampBurnt, "电灯1")},
        {0}},
-      {"12 switches, L12 lit", twelve_switched_lamps, kAllLocked, {one(CheckKind::LampLit, "电灯12")}, {}},
-      {"12 switches, S7 open", twelve_switched_lamps, kAllLocked, {one(CheckKind::SwitchOpen, "开关7")}, {}},
+      {"12 switches, L12 lit",
+       [] { return switched_lamps(12); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯12")},
+       {}},
+      {"12 switches, S7 open",
+       [] { return switched_lamps(12); },
+       kAllLocked,
+       {one(CheckKind::SwitchOpen, "开关7")},
+       {}},
+      // Past the boards tried: not checked, and said so.
+      {"12 switches on a 1 ohm source, a 6 V lamp burnt",
+       [] { return switched_lamps(12, 1.0); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
+      {"9 switches on a 1 ohm source, L1 lit and L2 lit, each met alone",
+       [] { return switched_lamps(9, 1.0); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1"), one(CheckKind::LampLit, "电灯2")},
+       {},
+       {},
+       {{0, ReachUndecided::Together}, {1, ReachUndecided::Together}}},
       // A lamp burnt by one setting stays burnt in the others.
       {"A1 0.25 A to 0.35 A once L1 has burnt",
        lamp_burnt_by_a_switch,
@@ -410,11 +440,14 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {0}},
       {"A1 wired forwards", [] { return meters_in_series(false); }, kAllLocked, {ammeter_forward}, {}},
       // The source can still be turned round.
+      // The panel sets any value: not searched, and said so.
       {"A1 wired backwards, parameters free",
        [] { return meters_in_series(true); },
        locked(true, true, false),
        {ammeter_forward},
-       {}},
+       {},
+       {},
+       {{0, ReachUndecided::ParametersFree}}},
       {"A1 wired backwards, wires free",
        [] { return meters_in_series(true); },
        locked(true, false, true),
@@ -465,7 +498,9 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        box_and_lamp,
        kAllLocked,
        {reading("理想电流表1", 0.3, 0.4)},
-       {}},
+       {},
+       {},
+       {{0, ReachUndecided::LampBurnsAlongValue}}},
       // A test bench's clips slide under every lock: together they hold no wire.
       {"6 V, a bench and 10 Ω, A1 0.59 A to 0.6 A",
        [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
@@ -614,6 +649,9 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
     const TasksReach reach = tasks_reach(e.state, c.locks, tasks);
     EXPECT_EQ(reach.out_of_reach, texts(c.out_of_reach)) << c.lesson;
     EXPECT_EQ(reach.never_together, texts(c.never_together)) << c.lesson;
+    std::vector<UndecidedTask> undecided;
+    for (const auto& [n, why] : c.undecided) undecided.push_back({std::to_string(n), why});
+    EXPECT_EQ(reach.undecided, undecided) << c.lesson;
   }
 }
 
@@ -678,4 +716,5 @@ TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
 }
 
 }  // namespace
-}  // namespace amp::test
+}  // namespace test
+}  // namespace amp
