@@ -376,14 +376,16 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   const auto is_named = [&](const ComponentRecord& part) {
     return std::ranges::find(named, part.name) != named.end();
   };
-  // The states the hand gives a part. The multimeter's ranges of one kind
-  // leave the circuit as it is: one of each kind a check reads stands for
-  // all of them (check_side reads it on each).
+  // The states the hand gives a part. The multimeter's ranges of a kind
+  // that leave the circuit as it is: one of each kind a check reads stands
+  // for all of them (check_side reads it on each); each resistance range
+  // drives a current of its own.
   const auto states_of = [&](const ComponentRecord& part) {
     std::set<MultimeterKind> dials = dials_read(checks, part.name);
     return hand_states(part.kind, [&](int s) {
-      return by_computing &&
-             (part.kind != Kind::Multimeter || !follow || dials.erase(multimeter_selector(s).kind) > 0);
+      const MultimeterKind kind = multimeter_selector(s).kind;
+      return by_computing && (part.kind != Kind::Multimeter || !follow ||
+                              kind == MultimeterKind::Resistance || dials.erase(kind) > 0);
     });
   };
   // Switches in a row with nothing else between them act as one: all closed, or not.
@@ -411,6 +413,8 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       if (choice->size() == row.size()) axis.push_back(std::move(*choice));
     if (!axis.empty()) open.axes.push_back(std::move(axis));
   }
+  const bool with_selector =
+      probes && by_computing && follow && hand_open(locks, multimeter->kind, HandSets::State);
   std::vector<std::string> terminals;
   for (const ComponentRecord& part : board.experiment_components) {
     if (part.kind != Kind::Multimeter)
@@ -420,7 +424,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     if (counts_only || (wiring_only && is_named(part)) || !open.matters(part.name) ||
         in_rows.contains(part.name))
       continue;
-    if (hand_open(locks, part.kind, HandSets::State)) {
+    if (hand_open(locks, part.kind, HandSets::State) && !(with_selector && &part == multimeter)) {
       if (follow && hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
           may_search()) {
         open.valued.push_back(part.name);
@@ -448,20 +452,40 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     if (changes.size() > 1) open.axes.push_back(std::move(changes));
   }
   if (probes) {
-    // The probes on any two posts, both ways round where a check reads the
-    // multimeter, or both on one.
-    const bool read = !dials_read(checks, multimeter->name).empty();
+    const std::set<MultimeterKind> dials = dials_read(checks, multimeter->name);
     const std::vector<std::string> posts = one_terminal_per_net(board, terminals);
-    Axis axis{{{Edit::Keep}}};
-    const auto put = [&](const std::string& up, const std::string& down) {
-      axis.push_back({{Edit::Probes, {}, 0, LinkTest::State, up, down}});
+    Axis axis;
+    // With `at`, the probes as they lie, both on one post, and on any two
+    // posts, both ways round for `both_ways`.
+    const auto on_posts = [&](const Choice& at, bool both_ways) {
+      axis.push_back(at);
+      const auto put = [&](const std::string& up, const std::string& down) {
+        Choice choice = at;
+        choice.push_back({Edit::Probes, {}, 0, LinkTest::State, up, down});
+        axis.push_back(std::move(choice));
+      };
+      if (!posts.empty()) put(posts.front(), posts.front());
+      for (std::size_t a = 0; a < posts.size(); ++a)
+        for (std::size_t b = a + 1; b < posts.size(); ++b) {
+          put(posts[a], posts[b]);
+          if (both_ways) put(posts[b], posts[a]);
+        }
     };
-    if (!posts.empty()) put(posts.front(), posts.front());
-    for (std::size_t a = 0; a < posts.size(); ++a)
-      for (std::size_t b = a + 1; b < posts.size(); ++b) {
-        put(posts[a], posts[b]);
-        if (read) put(posts[b], posts[a]);
-      }
+    if (!with_selector) on_posts({}, !dials.empty() || by_computing);
+    // The selector and the probes tried as one: the probes go anywhere only
+    // where they change the circuit or are read. A position measuring
+    // nothing or a voltage no check reads leaves them out of it; a current
+    // range joins them (one way round); a resistance range drives its
+    // battery's current through them (both ways round, as a range a check
+    // reads is read).
+    for (const int s : with_selector ? states_of(*multimeter) : std::vector<int>{}) {
+      const MultimeterKind kind = multimeter_selector(s).kind;
+      const Choice at{{Edit::State, multimeter->name, s}};
+      if (kind == MultimeterKind::None || (kind == MultimeterKind::Voltage && !dials.contains(kind)))
+        axis.push_back(at);
+      else
+        on_posts(at, kind == MultimeterKind::Resistance || dials.contains(kind));
+    }
     open.axes.push_back(std::move(axis));
   }
   return open;
@@ -494,24 +518,35 @@ Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
 }
 
+// Whether the multimeter's ranges measuring `kind` all leave the circuit
+// as it is, so that one computed board shows what each of them reads: a
+// voltage range lies across the probes as an ideal voltmeter, a current
+// range joins them; each resistance range drives its own battery's current
+// through what the probes touch.
+bool ranges_alike(MultimeterKind kind) {
+  return kind == MultimeterKind::Voltage || kind == MultimeterKind::Current;
+}
+
 // The check's side, the multimeter read on every range of what the check
-// reads where its selector stands on one: met on any of them, or else on the
-// side every range shows, on its scale or past its end.
+// reads where its selector stands on one whose ranges are alike: met on any
+// of them, or else below where any range shows it below (a range it passes
+// the end of shows it above however low it lies on a wider one), or above.
 Side check_side(GlobalState& board, const LessonCheck& check) {
   ComponentRecord* meter = check.kind == CheckKind::Reading ? part_named(board, check.part) : nullptr;
   if (meter == nullptr || meter->kind != Kind::Multimeter ||
-      multimeter_selector(meter->word4).kind != check.dial)
+      multimeter_selector(meter->word4).kind != check.dial || !ranges_alike(check.dial))
     return side_as_shown(board, check);
   const int selector = meter->word4;
-  std::optional<Side> side;
-  for (int s = 1; s <= static_cast<int>(kMultimeterSelector.size()) && side != Side::Met; ++s)
+  std::set<Side> shown;
+  for (int s = 1; s <= static_cast<int>(kMultimeterSelector.size()); ++s)
     if (multimeter_selector(s).kind == check.dial) {
       meter->word4 = s;
-      const Side shown = side_as_shown(board, check);
-      if (!side || shown == Side::Met) side = shown;
+      shown.insert(side_as_shown(board, check));
     }
   meter->word4 = selector;
-  return *side;
+  for (const Side side : {Side::Met, Side::Below, Side::Above})
+    if (shown.contains(side)) return side;
+  return Side::None;
 }
 
 // For each board tried, which of the checks it missed.

@@ -24,11 +24,16 @@
 //   the rest and, for several values, each within the others' search;
 //   several tasks along one value are each met on one stretch of it, found
 //   the same way;
-// - the multimeter's probes go over the pairs of posts (one terminal of
-//   each net), both ways round where a task reads the multimeter, whose
-//   selector takes every range of what the task reads and otherwise one
-//   position of each link; it is read with its needle and ohm-adjust knob
-//   on their marks, as the pupil sets them.
+// - the multimeter's selector and probes are tried as one: a position
+//   measuring nothing or a voltage no task reads leaves the probes out of
+//   the circuit; a current range joins them on any two posts (one terminal
+//   of each net), one way round; every resistance range drives its
+//   battery's current through what they touch, both ways round, as a range
+//   a task reads is read; a voltage or current range a task reads stands
+//   for every range of its kind (they leave the circuit alike), the task
+//   met on any of them and otherwise below where any shows it below. It is
+//   read with its needle and ohm-adjust knob on their marks, as the pupil
+//   sets them.
 //
 // With the wires free the pupil joins the parts at will: a task the search
 // would have to follow through every wiring is taken as within reach (only a

@@ -242,6 +242,38 @@ Experiment box_and_lamp() {
   return e;
 }
 
+// 电源1 (6 V) with 电阻箱1 on its "∧" post alone, and a multimeter lying
+// apart: on its 10 mA range from the box's free post to the source's "∨",
+// at 1090.9 Ω, it reads 5.5 mA.
+Experiment box_on_the_source_and_multimeter() {
+  Experiment e;
+  e.add("电源");
+  e.add("电阻箱");
+  e.add("多用表");
+  e.wire("电源1∧", "电阻箱1∧");
+  return e;
+}
+
+// A part of `type_key` (its first, `part`) and a multimeter, no source: only
+// the multimeter's battery on a resistance range drives a current through it.
+Experiment multimeter_beside(std::string_view type_key) {
+  Experiment e;
+  e.add(type_key);
+  e.add("多用表");
+  return e;
+}
+Experiment lamp_of_volts_and_multimeter(double volts) {
+  Experiment e = multimeter_beside("电灯");
+  e.named("电灯1").word14 = volts;
+  return e;
+}
+
+LessonCheck milliamperes(double low, double high) {
+  LessonCheck check = reading("多用表1", low / 1000, high / 1000);
+  check.dial = MultimeterKind::Current;
+  return check;
+}
+
 TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
   const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
   const LessonCheck ammeter_forward = reading("理想电流表1", 0.1, 3.0);
@@ -477,12 +509,16 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {reading("理想电流表1", 0.29, 0.31)},
        {0}},
       // The box may be deleted, leaving nothing to set; a multimeter the
-      // pupil adds joins the 100 Ω's posts on a current range.
+      // pupil adds joins the 100 Ω's posts on a current range, or drives
+      // its own current on five resistance ranges, each way round: more
+      // boards than are tried.
       {"6 V, a box and 100 Ω, parts free, A1 0.29 A to 0.31 A",
        [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
        parts_free,
        {reading("理想电流表1", 0.29, 0.31)},
-       {}},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
       {"6 V, a box and 100 Ω, A1 0.0401 A to 0.0402 A",
        [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
        kAllLocked,
@@ -534,6 +570,57 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {one(CheckKind::LampDark, "电灯1")},
        {}},
+      // A current range the box's value carries past the lower ranges' ends:
+      // read on the range that shows it.
+      {"a box on the source's post, a multimeter apart, 5-6 mA",
+       box_on_the_source_and_multimeter,
+       kAllLocked,
+       {milliamperes(5.0, 6.0)},
+       {}},
+      {"a box on the source's post, a multimeter apart, 0.1-0.5 mA: past 9999.9 ohm",
+       box_on_the_source_and_multimeter,
+       kAllLocked,
+       {milliamperes(0.1, 0.5)},
+       {0}},
+      // A resistance range's battery drives a current through what the
+      // probes touch: 1.5 V on the x1 range lights a 1.5 V lamp.
+      {"a 1.5 V lamp and a multimeter, no source, L1 lit",
+       [] { return lamp_of_volts_and_multimeter(1.5); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {}},
+      {"a 6 V lamp and a multimeter, no source, L1 lit",
+       [] { return lamp_of_volts_and_multimeter(6.0); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {0}},
+      {"a 0.3 V lamp and a multimeter, no source, L1 burnt",
+       [] { return lamp_of_volts_and_multimeter(0.3); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {}},
+      {"a 6 V lamp and a multimeter, no source, L1 burnt",
+       [] { return lamp_of_volts_and_multimeter(6.0); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      // The battery has a side: the probes go both ways round.
+      {"a motor and a multimeter, no source, M1 clockwise",
+       [] { return multimeter_beside("电动机"); },
+       kAllLocked,
+       {one(CheckKind::MotorClockwise, "电动机1")},
+       {}},
+      {"a motor and a multimeter, no source, M1 anticlockwise",
+       [] { return multimeter_beside("电动机"); },
+       kAllLocked,
+       {one(CheckKind::MotorAnticlockwise, "电动机1")},
+       {}},
+      // No battery of the multimeter drives enough through a bell to ring it.
+      {"a bell and a multimeter, no source, HA1 ringing",
+       [] { return multimeter_beside("电铃"); },
+       kAllLocked,
+       {one(CheckKind::BellRinging, "电铃1")},
+       {0}},
       // Two boxes, each searched by its ends and halving within the other's.
       {"6 V, two boxes and 100 Ω, A1 0.29 A to 0.31 A",
        two_boxes,
