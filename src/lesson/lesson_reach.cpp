@@ -321,7 +321,6 @@ struct OpenBoard {
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
   // The parts whose values the hand sets, each searched by its ends and halving.
   std::vector<std::string> valued;
-  ReachSearch search;  // following the circuit, or the plain search
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
@@ -330,8 +329,7 @@ struct OpenBoard {
 // wires free the pupil joins the parts at will, which no search of the
 // board's settings follows, and the checks are taken as met.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    std::span<const LessonCheck> checks, ReachSearch search, Told& instead) {
-  const bool follow = search == ReachSearch::FollowingTheCircuit;
+                                    std::span<const LessonCheck> checks, Told& instead) {
   const bool states_only = all_read(checks, Reads::State);
   if (change_open(locks, LessonChange::Wire) && !states_only) {
     instead = {true};
@@ -342,7 +340,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     instead = Told::cannot(ReachUndecided::ParametersFree);
     return std::nullopt;
   }
-  OpenBoard open{state, {}, {}, {}, search};
+  OpenBoard open{state, {}, {}, {}};
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
@@ -384,13 +382,13 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     std::set<MultimeterKind> dials = dials_read(checks, part.name);
     return hand_states(part.kind, [&](int s) {
       const MultimeterKind kind = multimeter_selector(s).kind;
-      return by_computing && (part.kind != Kind::Multimeter || !follow ||
-                              kind == MultimeterKind::Resistance || dials.erase(kind) > 0);
+      return by_computing &&
+             (part.kind != Kind::Multimeter || kind == MultimeterKind::Resistance || dials.erase(kind) > 0);
     });
   };
   // Switches in a row with nothing else between them act as one: all closed, or not.
   const auto in_row = [&](const ComponentRecord& part) {
-    return follow && !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
+    return !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
            part_terminals(part).size() == 2 && hand_open(locks, part.kind, HandSets::State) &&
            open_joins(locks, part.kind).empty() && !change_open(locks, LessonChange::DeletePart);
   };
@@ -413,8 +411,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       if (choice->size() == row.size()) axis.push_back(std::move(*choice));
     if (!axis.empty()) open.axes.push_back(std::move(axis));
   }
-  const bool with_selector =
-      probes && by_computing && follow && hand_open(locks, multimeter->kind, HandSets::State);
+  const bool with_selector = probes && by_computing && hand_open(locks, multimeter->kind, HandSets::State);
   std::vector<std::string> terminals;
   for (const ComponentRecord& part : board.experiment_components) {
     if (part.kind != Kind::Multimeter)
@@ -425,7 +422,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
         in_rows.contains(part.name))
       continue;
     if (hand_open(locks, part.kind, HandSets::State) && !(with_selector && &part == multimeter)) {
-      if (follow && hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
+      if (hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
           may_search()) {
         open.valued.push_back(part.name);
       } else {
@@ -621,10 +618,7 @@ class SettingSearch {
         why_ = why_.value_or(ReachUndecided::LampBurnsAlongValue);
       } else {
         sides.emplace();
-        // The plain search computes every range on a board of its own.
-        for (const LessonCheck& check : checks_)
-          sides->push_back(open_.search == ReachSearch::FollowingTheCircuit ? check_side(board_, check)
-                                                                            : side_as_shown(board_, check));
+        for (const LessonCheck& check : checks_) sides->push_back(check_side(board_, check));
       }
     }
     sides_.emplace(point, sides);
@@ -689,10 +683,10 @@ Told met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> check
 // that cannot be told within `most` boards. The checks each board missed
 // are put in `missed` where it is given.
 Told met_on_some_board(const GlobalState& state, const LessonLocks& locks,
-                       std::span<const LessonCheck> checks, ReachSearch search, Missed* missed = nullptr,
+                       std::span<const LessonCheck> checks, Missed* missed = nullptr,
                        std::size_t most = kMostBoardsTried) {
   Told instead;
-  std::optional<OpenBoard> open = open_board(state, locks, checks, search, instead);
+  std::optional<OpenBoard> open = open_board(state, locks, checks, instead);
   if (!open) return instead;
   std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
@@ -721,30 +715,28 @@ bool names_a_part_gone(const GlobalState& state, const LessonCheck& check) {
 }
 
 // Whether some board the locks leave meets the check, or why that cannot be told.
-Told met_somewhere(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check,
-                   ReachSearch search) {
+Told met_somewhere(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
   // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
   if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
     return {change_open(locks, LessonChange::AddPart) ||
             count_of_kind_on_board(state, check.type_key) >= check.count};
-  return met_on_some_board(state, locks, std::span(&check, 1), search);
+  return met_on_some_board(state, locks, std::span(&check, 1));
 }
 
 }  // namespace
 
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  return !names_a_part_gone(state, check) &&
-         met_somewhere(state, locks, check, ReachSearch::FollowingTheCircuit).met == false;
+  return !names_a_part_gone(state, check) && met_somewhere(state, locks, check).met == false;
 }
 
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks, ReachSearch search) {
+                       const std::vector<LessonTask>& tasks) {
   TasksReach reach;
   // Only tasks each met on some board are tried together.
   std::vector<const LessonTask*> apart;
   for (const LessonTask& task : tasks) {
     if (names_a_part_gone(state, task.check)) continue;
-    const Told told = met_somewhere(state, locks, task.check, search);
+    const Told told = met_somewhere(state, locks, task.check);
     if (told.met == false) reach.out_of_reach.push_back(task.text);
     if (told.met == true) apart.push_back(&task);
     if (!told.met) reach.undecided.push_back({task.text, told.why});
@@ -753,7 +745,7 @@ TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
   for (const LessonTask* task : apart) checks.push_back(task->check);
   if (checks.size() < 2) return reach;
   Missed missed;
-  const Told together = met_on_some_board(state, locks, checks, search, &missed, kMostBoardsTriedTogether);
+  const Told together = met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether);
   if (!together.met)
     for (const LessonTask* task : apart) reach.undecided.push_back({task->text, ReachUndecided::Together});
   if (together.met != false) return reach;

@@ -93,12 +93,9 @@ struct TasksReach {
   std::vector<std::string> never_together;
   std::vector<UndecidedTask> undecided;
 };
-// How the search goes: following the circuit, or trying every setting of a
-// row of switches, a slider and the multimeter's selector, the plain search
-// the tests hold the other to.
-enum class ReachSearch { FollowingTheCircuit, EverySetting };
+// The tests hold the search to one that tries every setting, written apart
+// (tests/lesson/reach_reference.h).
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks,
-                       ReachSearch search = ReachSearch::FollowingTheCircuit);
+                       const std::vector<LessonTask>& tasks);
 
 }  // namespace amp

@@ -11,6 +11,7 @@
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
 #include "reach_boards.h"
+#include "reach_reference.h"
 
 namespace amp {
 void PrintTo(const UndecidedTask& task, std::ostream* out) {
@@ -763,7 +764,8 @@ TEST(LessonReach, NamesTheTasksOutOfReachInOrderWhateverTheirOrder) {
 
 // Following the circuit says what trying every setting says, on boards
 // small enough to try every setting of: switches in a row, a slider with one
-// half in the circuit, the multimeter's ranges.
+// half in the circuit, the multimeter's ranges; each task alone, and all of
+// them within reach together.
 TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
   Experiment ohmmeter;
   ohmmeter.add("电阻");
@@ -791,14 +793,25 @@ TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
        ohmmeter,
        {ohms(140.0, 160.0), ohms(1000.0, 1100.0), ohms(0.0, 1.0), volts}},
   };
+  constexpr std::size_t kEvery = 100000;
   for (const auto& c : cases) {
     std::vector<LessonTask> tasks;
-    for (const LessonCheck& check : c.tasks) tasks.push_back({std::to_string(tasks.size()), check});
-    const TasksReach following = tasks_reach(c.board.state, kAllLocked, tasks);
-    const TasksReach plain = tasks_reach(c.board.state, kAllLocked, tasks, ReachSearch::EverySetting);
-    EXPECT_EQ(following.out_of_reach, plain.out_of_reach) << c.lesson;
-    EXPECT_EQ(following.never_together, plain.never_together) << c.lesson;
-    EXPECT_FALSE(following.out_of_reach.empty() && following.never_together.empty()) << c.lesson;
+    std::vector<std::string> out_of_reach;
+    std::vector<LessonCheck> within;
+    for (const LessonCheck& check : c.tasks) {
+      tasks.push_back({std::to_string(tasks.size()), check});
+      if (met_on_some_setting(c.board.state, std::span(&check, 1), kEvery) == true)
+        within.push_back(check);
+      else
+        out_of_reach.push_back(tasks.back().text);
+    }
+    const TasksReach reach = tasks_reach(c.board.state, kAllLocked, tasks);
+    EXPECT_EQ(reach.out_of_reach, out_of_reach) << c.lesson;
+    EXPECT_EQ(reach.never_together.empty(),
+              within.size() < 2 || met_on_some_setting(c.board.state, within, kEvery) == true)
+        << c.lesson;
+    EXPECT_TRUE(reach.undecided.empty()) << c.lesson;
+    EXPECT_FALSE(reach.out_of_reach.empty() && reach.never_together.empty()) << c.lesson;
   }
 }
 
