@@ -9,6 +9,7 @@
 #include <span>
 
 #include "compute/component_links.h"
+#include "compute/compute_circuit.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
@@ -22,6 +23,7 @@
 #include "model/meter_kinds.h"
 #include "model/multimeter_dial.h"
 #include "model/needle_geometry.h"
+#include "model/numbers.h"
 #include "model/part_families.h"
 #include "model/part_identity.h"
 #include "model/terminals.h"
@@ -278,10 +280,21 @@ std::optional<std::set<std::string>> parts_that_matter(const GlobalState& board,
 }
 
 // Whether a check can be searched along a value the hand sets: it reads one
-// meter, which follows the value monotonically, or states alone.
+// meter, which follows the value monotonically, or the state of one lamp,
+// bell or motor, which the voltage across it sets, which follows the value
+// so too (check_side), or states alone.
 bool searchable(const LessonCheck& check) {
-  return (check.kind == CheckKind::Reading && check.more_parts.empty()) || reads(check.kind) == Reads::State;
+  return (reads(check.kind) == Reads::Computed && check.more_parts.empty()) ||
+         reads(check.kind) == Reads::State;
 }
+
+// Whether a lamp, bell or motor check is met only where its part's voltage
+// lies between two sizes, or below one: along a value whose voltage turns
+// round it is met on a stretch that need not reach either end, which the
+// search tells only where the voltage keeps one direction (the lamp lit or
+// dark). The others are met where the voltage passes a size one way round
+// or either (burnt, ringing, turning), on stretches that reach an end.
+bool met_between_sizes(CheckKind kind) { return kind == CheckKind::LampLit || kind == CheckKind::LampDark; }
 
 // The kinds of reading the checks ask of the part named `meter`.
 std::set<MultimeterKind> dials_read(std::span<const LessonCheck> checks, const std::string& meter) {
@@ -506,8 +519,38 @@ void take_experiment(GlobalState& to, const GlobalState& from) {
   to.multimeter_index = from.multimeter_index;
 }
 
+// Where a lamp, bell or motor check stands where it is not met, by the size
+// of its part's voltage: below the sizes that light a lamp, burn it, ring a
+// bell or turn a motor (the way asked, its voltage the other way round
+// counted as below), or above those that keep a lamp dark or lit.
+Side load_side(const GlobalState& board, const LessonCheck& check) {
+  switch (check.kind) {
+    case CheckKind::LampLit: {
+      const ComponentRecord* lamp = find_part(board, check.part);
+      return lamp != nullptr && lamp->word4 == kLampBurnt ? Side::Above : Side::Below;
+    }
+    case CheckKind::LampDark:
+      return Side::Above;
+    case CheckKind::LampBurnt:
+    case CheckKind::MotorTurning:
+    case CheckKind::MotorClockwise:
+    case CheckKind::MotorAnticlockwise:
+    case CheckKind::BellRinging:
+      return Side::Below;
+    case CheckKind::Reading:
+    case CheckKind::SwitchClosed:
+    case CheckKind::SwitchOpen:
+    case CheckKind::InSeries:
+    case CheckKind::InParallel:
+    case CheckKind::AtLeast:
+      break;
+  }
+  return Side::None;
+}
+
 Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   if (check_met(board, check)) return Side::Met;
+  if (check.kind != CheckKind::Reading) return load_side(board, check);
   const std::optional<double> value =
       check.kind == CheckKind::Reading ? reading_in_order(board, check.part, check.dial) : std::nullopt;
   if (!value) return Side::None;
@@ -565,6 +608,7 @@ class SettingSearch {
   Told met(const GlobalState& setting) {
     setting_ = &setting;
     sides_.clear();
+    signs_.clear();
     why_.reset();
     const std::optional<bool> met = met_along_values();
     // Where no board was left untold, the order along the values broke.
@@ -601,7 +645,9 @@ class SettingSearch {
   // The checks' sides on the setting with the values at `point`, each point
   // computed once; nothing where the boards ran out or, along a value, a
   // lamp whole in the setting burns (it breaks the circuit there, and with
-  // it the order the search goes by).
+  // it the order the search goes by, but for the one lamp a check alone
+  // asks after, whose voltage still orders it), or the voltage of a part
+  // a check asks to lie between two sizes turns round.
   std::optional<std::vector<Side>> sides_at(const std::vector<int>& point) {
     if (const auto known = sides_.find(point); known != sides_.end()) return known->second;
     std::optional<std::vector<Side>> sides;
@@ -613,9 +659,11 @@ class SettingSearch {
       for (std::size_t v = 0; v < point.size(); ++v)
         if (ComponentRecord* part = part_named(board_, open_.valued[v]); part != nullptr)
           set_value_step(*part, point[v]);
-      if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
+      if (any_read(checks_, Reads::Computed)) compute_unseen(board_, memo_);
       if (burns() && !point.empty()) {
         why_ = why_.value_or(ReachUndecided::LampBurnsAlongValue);
+      } else if (!point.empty() && turns_round()) {
+        why_ = why_.value_or(ReachUndecided::AlongValue);
       } else {
         sides.emplace();
         for (const LessonCheck& check : checks_) sides->push_back(check_side(board_, check));
@@ -625,17 +673,42 @@ class SettingSearch {
     return sides;
   }
 
-  // Whether a lamp whole in the setting burnt on the board computed; each
-  // lamp burnt that matters is put in `burnt_`.
+  // Whether a lamp whole in the setting, other than the one lamp a check
+  // alone asks after, burnt on the board computed; each lamp burnt that
+  // matters is put in `burnt_`.
   bool burns() {
+    const bool alone =
+        checks_.size() == 1 && part_family(kind_named(checks_.front().part)) == PartFamily::Lamp;
     bool burns = false;
     for (std::size_t p = 1; p <= board_.experiment_components.size(); ++p) {
       const ComponentRecord& part = board_.experiment_components.at(p);
       if (part_family(part.kind) != PartFamily::Lamp || part.word4 != kLampBurnt) continue;
-      burns = burns || setting_->experiment_components.at(p).word4 != kLampBurnt;
+      burns = burns || (setting_->experiment_components.at(p).word4 != kLampBurnt &&
+                        !(alone && part.name == checks_.front().part));
       if (open_.matters(part.name)) burnt_.insert(part.name);
     }
     return burns;
+  }
+
+  Kind kind_named(const std::string& name) const {
+    const ComponentRecord* part = find_part(board_, name);
+    return part != nullptr ? part->kind : Kind::None;
+  }
+
+  // Whether the voltage across the part of a check met between two sizes
+  // has turned round since a board before it of the setting.
+  bool turns_round() {
+    bool turns = false;
+    for (const LessonCheck& check : checks_) {
+      if (!met_between_sizes(check.kind)) continue;
+      const auto result = std::ranges::find(memo_.results, check.part, &ElementResult::name);
+      if (result == memo_.results.end()) continue;
+      const double volts = result->potential_up - result->potential_down;
+      if (approx_zero(volts)) continue;
+      const int way = volts > 0 ? 1 : -1;
+      turns = turns || signs_.try_emplace(check.part, way).first->second != way;
+    }
+    return turns;
   }
 
   const OpenBoard& open_;
@@ -647,6 +720,8 @@ class SettingSearch {
   GlobalState board_;
   const GlobalState* setting_ = nullptr;
   std::map<std::vector<int>, std::optional<std::vector<Side>>> sides_;
+  std::map<std::string, int> signs_;   // the way round the voltage of a part checked between two sizes lies
+  RecomputeMemo memo_;                 // kept from one board to the next, which differ mostly in values
   std::optional<ReachUndecided> why_;  // why a board's sides went untold, the first reason
 };
 

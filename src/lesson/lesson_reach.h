@@ -19,11 +19,14 @@
 //   current: the row is tried all closed or all open, as one switch;
 // - a value the hand sets (a resistance box's, a test bench's, a slider's
 //   with one end of its coil on no wire) is not tried step by step: a
-//   reading follows it monotonically, so each is searched by its ends and
-//   by halving between them (lesson_reach_values.h), within each setting of
-//   the rest and, for several values, each within the others' search;
-//   several tasks along one value are each met on one stretch of it, found
-//   the same way;
+//   reading follows it monotonically, and so does the voltage across a
+//   lamp, bell or motor, which sets what it shows (a lamp lit or dark,
+//   met between two sizes of it, only while the voltage keeps one way
+//   round; a lamp a task alone asks after may burn along the way), so each
+//   is searched by its ends and by halving between them
+//   (lesson_reach_values.h), within each setting of the rest and, for
+//   several values, each within the others' search; several tasks along
+//   one value are each met on one stretch of it, found the same way;
 // - the multimeter's selector and probes are tried as one: a position
 //   measuring nothing or a voltage no task reads leaves the probes out of
 //   the circuit; a current range joins them on any two posts (one terminal
@@ -41,9 +44,9 @@
 // no wire). Wherever else the search cannot tell (the parameters free for a
 // task the computation decides, a value the hand sets for a task that is not
 // searched along it, a lamp burnt along a value, a reading that falls
-// between two steps of a value within another value's search, more boards
-// than kMostBoardsTried), the task is listed as undecided with why, never
-// taken as met in silence.
+// between two steps of a value within another value's search, a lamp's
+// voltage turning round along a value, more boards than kMostBoardsTried), the task is listed as undecided
+// with why, never taken as met in silence.
 
 #include <cstddef>
 #include <string>

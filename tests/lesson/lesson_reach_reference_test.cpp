@@ -22,15 +22,18 @@ namespace {
 
 const LessonLocks kAllLocked{true, true, true, true};
 // The settings the reference tries on one board at most; a board with more
-// (one with a resistance box) is held to it only by tasks met on a setting
-// chosen at random.
+// is held to it only by tasks met on a setting chosen at random.
 constexpr std::size_t kMostSettings = 3000;
+// Every step of a resistance box is tried on a few boards alone.
+constexpr std::size_t kEveryStepOfABox = 200000;
 
 struct Family {
   const char* name;
   std::vector<std::string_view> always;  // type keys on every board of the family
   std::vector<std::string_view> some;    // type keys one to three more parts are drawn from
   bool multimeter_wired = false;         // its probes on two terminals, else apart
+  int boards = 150;
+  std::size_t most = kMostSettings;  // settings tried on one board at most
 };
 
 const std::vector<Family>& families() {
@@ -38,6 +41,7 @@ const std::vector<Family>& families() {
       {"switches", {"开关"}, {"开关", "电灯", "电阻"}},
       {"rheostats", {"变阻器"}, {"电阻", "电灯", "流表双", "压表双"}},
       {"boxes", {"电阻箱"}, {"电阻", "电灯", "流表双", "压表双"}},
+      {"boxes, every step", {"电阻箱"}, {"电阻", "电灯", "流表双", "压表双"}, false, 8, kEveryStepOfABox},
       {"benches", {"电阻测试"}, {"电阻", "电灯", "流表双"}},
       {"multimeter apart", {"多用表"}, {"电阻", "电灯", "开关", "电动机"}},
       {"multimeter wired", {"多用表"}, {"电阻", "电灯", "开关"}, true},
@@ -165,7 +169,7 @@ TEST(LessonReachReference, TheSearchSaysWhatTryingEverySettingSays) {
   Tally all;
   for (const Family& family : families()) {
     Tally tally;
-    for (int b = 0; b < 150; ++b) {
+    for (int b = 0; b < family.boards; ++b) {
       const Experiment e = random_board(family, random);
       const GlobalState& board = e.state;
       const EverySetting settings(board);
@@ -192,7 +196,7 @@ TEST(LessonReachReference, TheSearchSaysWhatTryingEverySettingSays) {
         tally.undecided += undecided;
         std::optional<bool> reference = witnessed ? std::optional(true) : std::nullopt;
         if (!reference && (warned || !undecided))
-          reference = met_on_some_setting(board, std::span(&check, 1), kMostSettings);
+          reference = met_on_some_setting(board, std::span(&check, 1), family.most);
         tally.decided_by_reference += reference.has_value();
         if (warned && reference == true) {
           ++tally.false_warnings;
@@ -220,7 +224,7 @@ TEST(LessonReachReference, TheSearchSaysWhatTryingEverySettingSays) {
       ++tally.pairs;
       const TasksReach reach = tasks_reach(board, kAllLocked, {{"a", within[0]}, {"b", within[1]}});
       tally.undecided_pairs += !reach.undecided.empty();
-      const std::optional<bool> together = met_on_some_setting(board, within, kMostSettings);
+      const std::optional<bool> together = met_on_some_setting(board, within, family.most);
       if (!reach.never_together.empty() && together == true) {
         ++tally.false_never_together;
         ADD_FAILURE() << "warned never together, met together: " << describe(within[0]) << " and "

@@ -269,6 +269,37 @@ Experiment lamp_of_volts_and_multimeter(double volts) {
   return e;
 }
 
+// 电源1 (6 V) → a part of `value_key` (a box or a bench) → 电阻1 (`ohms`) →
+// a part of `type_key` (`part`, by its "∧") → back.
+Experiment behind_a_value(std::string_view value_key, std::string_view type_key, std::string_view part,
+                          double ohms) {
+  Experiment e;
+  e.add("电源");
+  const std::string value = e.at(e.add(value_key)).name;
+  e.add("电阻");
+  e.add(type_key);
+  e.named("电阻1").resistance = ohms;
+  e.wire("电源1∧", value + "∧");
+  e.wire(value + "∨", "电阻1∧");
+  e.wire("电阻1∨", std::string(part) + "∧");
+  e.wire(std::string(part) + "∨", "电源1∨");
+  return e;
+}
+
+// A bridge of 10 Ω arms, 电阻箱1 in one, 电灯1 between their middles: lit
+// either way round at the box's ends, dark about 10 Ω, where its voltage
+// turns round.
+Experiment lamp_across_a_bridge() {
+  Experiment e = bridge("电阻箱", 10);
+  e.state.experiment_components.erase(position_named(e.state.experiment_components, "理想电流计1"));
+  e.state.experiment_wires.erase(e.state.experiment_wires.size());
+  e.state.experiment_wires.erase(e.state.experiment_wires.size());
+  e.add("电灯");
+  e.wire("电灯1∧", "电阻1∨");
+  e.wire("电灯1∨", "电阻箱1∨");
+  return e;
+}
+
 LessonCheck milliamperes(double low, double high) {
   LessonCheck check = reading("多用表1", low / 1000, high / 1000);
   check.dial = MultimeterKind::Current;
@@ -622,6 +653,65 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {one(CheckKind::BellRinging, "电铃1")},
        {0}},
+      // A lamp, bell or motor along a value, searched by the voltage across it.
+      {"6 V, a box, 100 ohm and L1, L1 lit",
+       [] { return behind_a_value("电阻箱", "电灯", "电灯1", 100); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {0}},
+      {"6 V, a box, 1 ohm and L1, L1 lit",
+       [] { return behind_a_value("电阻箱", "电灯", "电灯1", 1); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {}},
+      {"6 V, a box, 1 ohm and L1, L1 dark",
+       [] { return behind_a_value("电阻箱", "电灯", "电灯1", 1); },
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {}},
+      {"6 V, a box, 1 ohm and a 3 V L1, L1 burnt",
+       [] {
+         Experiment e = behind_a_value("电阻箱", "电灯", "电灯1", 1);
+         e.named("电灯1").word14 = 3.0;
+         return e;
+       },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {}},
+      {"6 V, a bench, 100 ohm and L1, L1 lit",
+       [] { return behind_a_value("电阻测试", "电灯", "电灯1", 100); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {0}},
+      {"6 V, a bench, 100 ohm and HA1, HA1 ringing",
+       [] { return behind_a_value("电阻测试", "电铃", "电铃1", 100); },
+       kAllLocked,
+       {one(CheckKind::BellRinging, "电铃1")},
+       {0}},
+      {"6 V, a box, 1 ohm and HA1, HA1 ringing",
+       [] { return behind_a_value("电阻箱", "电铃", "电铃1", 1); },
+       kAllLocked,
+       {one(CheckKind::BellRinging, "电铃1")},
+       {}},
+      {"6 V, a box, 1 ohm and M1 by its up post, M1 clockwise",
+       [] { return behind_a_value("电阻箱", "电动机", "电动机1", 1); },
+       kAllLocked,
+       {one(CheckKind::MotorClockwise, "电动机1")},
+       {}},
+      {"6 V, a box, 1 ohm and M1 by its up post, M1 anticlockwise",
+       [] { return behind_a_value("电阻箱", "电动机", "电动机1", 1); },
+       kAllLocked,
+       {one(CheckKind::MotorAnticlockwise, "电动机1")},
+       {0}},
+      // Dark only where the voltage turns round, between the box's ends: not
+      // searched by its size.
+      {"a lamp across a bridge of a box, L1 dark",
+       lamp_across_a_bridge,
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {},
+       {},
+       {{0, ReachUndecided::AlongValue}}},
       // Two boxes, each searched by its ends and halving within the other's.
       {"6 V, two boxes and 100 Ω, A1 0.29 A to 0.31 A",
        two_boxes,

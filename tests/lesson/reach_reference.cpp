@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "compute/compute_circuit.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "model/file_values.h"
@@ -101,6 +102,7 @@ std::optional<bool> met_on_some_setting(const GlobalState& board, std::span<cons
   // Every set of lamps burnt that some order of settings leaves.
   std::set<std::set<std::string>> seen{{}};
   std::deque<std::set<std::string>> left{{}};
+  RecomputeMemo memo;  // the same results, sooner
   while (!left.empty()) {
     const std::set<std::string> burnt = left.front();
     left.pop_front();
@@ -109,7 +111,7 @@ std::optional<bool> met_on_some_setting(const GlobalState& board, std::span<cons
       settings.set(b, n);
       for (ComponentRecord& part : b.experiment_components)
         if (burnt.contains(part.name)) part.word4 = kLampBurnt;
-      compute_unseen(b);
+      compute_unseen(b, memo);
       if (std::ranges::all_of(checks, [&](const LessonCheck& c) { return check_met(b, c); })) return true;
       std::set<std::string> now = burnt;
       for (const ComponentRecord& part : b.experiment_components)
