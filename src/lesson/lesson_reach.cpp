@@ -804,40 +804,85 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
   return !names_a_part_gone(state, check) && met_somewhere(state, locks, check).met == false;
 }
 
+namespace {
+
+// The columns of `columns` narrowed, the later dropped first, to those each
+// of which every board recorded in `missed` needs to miss one of them: no
+// board meets them all, and the others can all be met without each.
+std::vector<std::size_t> narrowed(const Missed& missed, std::vector<std::size_t> columns) {
+  for (std::size_t i = columns.size(); i-- > 0;) {
+    std::vector<std::size_t> without = columns;
+    without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+    if (std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
+          return std::ranges::any_of(without, [&](std::size_t c) { return missing[c]; });
+        }))
+      columns = std::move(without);
+  }
+  return columns;
+}
+
+// Whether some board recorded in `missed` meets every check of `columns`.
+bool met_together(const Missed& missed, const std::vector<std::size_t>& columns) {
+  return std::ranges::any_of(missed, [&](const std::vector<bool>& missing) {
+    return std::ranges::none_of(columns, [&](std::size_t c) { return missing[c]; });
+  });
+}
+
+}  // namespace
+
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
                        const std::vector<LessonTask>& tasks) {
   TasksReach reach;
-  // Only tasks each met on some board are tried together.
-  std::vector<const LessonTask*> apart;
-  for (const LessonTask& task : tasks) {
-    if (names_a_part_gone(state, task.check)) continue;
-    const Told told = met_somewhere(state, locks, task.check);
-    if (told.met == false) reach.out_of_reach.push_back(task.text);
-    if (told.met == true) apart.push_back(&task);
-    if (!told.met) reach.undecided.push_back({task.text, told.why});
-  }
+  std::vector<const LessonTask*> searched;
   std::vector<LessonCheck> checks;
-  for (const LessonTask* task : apart) checks.push_back(task->check);
-  if (checks.size() < 2) return reach;
+  for (const LessonTask& task : tasks)
+    if (!names_a_part_gone(state, task.check)) {
+      searched.push_back(&task);
+      checks.push_back(task.check);
+    }
+  // All the tasks searched at once first: the boards each task's own search
+  // would try are among theirs, so that where all are tried, what each board
+  // missed tells of every task alone and of them together, in one search.
+  // (With the wires free a count is told apart from the others.)
   Missed missed;
-  const Told together = met_on_some_board(state, locks, checks, &missed, kMostBoardsTriedTogether);
-  if (!together.met)
-    for (const LessonTask* task : apart) reach.undecided.push_back({task->text, ReachUndecided::Together});
-  if (together.met != false) return reach;
-  // Narrowed, the later tasks dropped first, to tasks each of which every
-  // board tried needs to miss one of them: no board meets them all, and
-  // the others can all be met without each.
-  std::vector<bool> kept(apart.size(), true);
-  for (std::size_t i = apart.size(); i-- > 0;) {
-    kept[i] = false;
-    kept[i] = !std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
-      for (std::size_t t = 0; t < kept.size(); ++t)
-        if (kept[t] && missing[t]) return true;
-      return false;
-    });
+  const Told all = checks.size() > 1 && !change_open(locks, LessonChange::Wire)
+                       ? met_on_some_board(state, locks, checks, &missed)
+                       : Told::cannot(ReachUndecided::TooManyBoards);
+  if (all.met == true) return reach;
+  std::vector<std::size_t> apart;  // the tasks each met on some board, by their place in `checks`
+  if (all.met == false) {
+    for (std::size_t c = 0; c < checks.size(); ++c)
+      if (met_together(missed, {c}))
+        apart.push_back(c);
+      else
+        reach.out_of_reach.push_back(searched[c]->text);
+  } else {
+    // Each task alone, and those each met on some board together.
+    for (std::size_t c = 0; c < checks.size(); ++c) {
+      const Told told = met_somewhere(state, locks, checks[c]);
+      if (told.met == false) reach.out_of_reach.push_back(searched[c]->text);
+      if (told.met == true) apart.push_back(c);
+      if (!told.met) reach.undecided.push_back({searched[c]->text, told.why});
+    }
+    if (apart.size() < 2) return reach;
+    std::vector<LessonCheck> met_alone;
+    for (const std::size_t c : apart) met_alone.push_back(checks[c]);
+    Missed together_missed;
+    const Told together =
+        met_on_some_board(state, locks, met_alone, &together_missed, kMostBoardsTriedTogether);
+    if (!together.met)
+      for (const std::size_t c : apart)
+        reach.undecided.push_back({searched[c]->text, ReachUndecided::Together});
+    if (together.met != false) return reach;
+    // Each board's record put in the places of `checks`.
+    missed.clear();
+    for (const std::vector<bool>& missing : together_missed) {
+      std::vector<bool>& record = missed.emplace_back(checks.size(), true);
+      for (std::size_t i = 0; i < apart.size(); ++i) record[apart[i]] = missing[i];
+    }
   }
-  for (std::size_t i = 0; i < apart.size(); ++i)
-    if (kept[i]) reach.never_together.push_back(apart[i]->text);
+  if (apart.size() < 2 || met_together(missed, apart)) return reach;
+  for (const std::size_t c : narrowed(missed, apart)) reach.never_together.push_back(searched[c]->text);
   return reach;
 }
 

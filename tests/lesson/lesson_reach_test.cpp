@@ -300,6 +300,25 @@ Experiment lamp_across_a_bridge() {
   return e;
 }
 
+// The two boxes, 理想电压表1 across 电阻箱1 and 理想电压表2 across 电阻箱2.
+Experiment two_boxes_and_voltmeters() {
+  Experiment e = two_boxes();
+  e.add("压表双");
+  e.add("压表双");
+  e.named("理想电压表1").word4 = 2;
+  e.named("理想电压表2").word4 = 2;
+  e.wire("理想电压表1∧", "电阻箱1∧");
+  e.wire("理想电压表1∨", "电阻箱1∨");
+  e.wire("理想电压表2∧", "电阻箱2∧");
+  e.wire("理想电压表2∨", "电阻箱2∨");
+  return e;
+}
+
+Experiment with_multimeter(Experiment e) {
+  e.add("多用表");
+  return e;
+}
+
 LessonCheck milliamperes(double low, double high) {
   LessonCheck check = reading("多用表1", low / 1000, high / 1000);
   check.dial = MultimeterKind::Current;
@@ -444,13 +463,19 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {},
        {},
        {{0, ReachUndecided::TooManyBoards}}},
-      {"9 switches on a 1 ohm source, L1 lit and L2 lit, each met alone",
+      // Several tasks searched at once: the 512 boards each would try alone.
+      {"9 switches on a 1 ohm source, L1 lit and L2 lit",
        [] { return switched_lamps(9, 1.0); },
        kAllLocked,
        {one(CheckKind::LampLit, "电灯1"), one(CheckKind::LampLit, "电灯2")},
-       {},
-       {},
-       {{0, ReachUndecided::Together}, {1, ReachUndecided::Together}}},
+       {}},
+      {"9 switches on a 1 ohm source, L1 burnt, L2 burnt and V1 ... never",
+       [] { return switched_lamps(9, 1.0); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1"), one(CheckKind::LampBurnt, "电灯2"),
+        one(CheckKind::LampLit, "电灯3"), one(CheckKind::LampDark, "电灯3")},
+       {0, 1},
+       {2, 3}},
       // A lamp burnt by one setting stays burnt in the others.
       {"A1 0.25 A to 0.35 A once L1 has burnt",
        lamp_burnt_by_a_switch,
@@ -809,6 +834,51 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
        {}},
+      // A multimeter beside it: its probes on any two of seven nets, each
+      // way round on five resistance ranges, with S1 and every step of the
+      // slider (whose free end the probes may join), make more boards than
+      // are tried: not checked, and said so. (Trying every setting, V1 7-8 V
+      // and A1 0.61-0.62 A stay out of reach; A1 0.05-0.09 A is met on a
+      // resistance range across S1 open, and A1 0.5 A with V1 1-2 V on a
+      // current range past R1.)
+      {"Ohm's law and a multimeter, V1 7-8 V",
+       [] { return with_multimeter(ohms_law()); },
+       kAllLocked,
+       {reading("理想电压表1", 7.0, 8.0)},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
+      {"Ohm's law and a multimeter, A1 0.05-0.09 A",
+       [] { return with_multimeter(ohms_law()); },
+       kAllLocked,
+       {reading("理想电流表1", 0.05, 0.09)},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
+      {"Ohm's law and a multimeter, A1 0.5-0.6 A with V1 1-2 V",
+       [] { return with_multimeter(ohms_law()); },
+       kAllLocked,
+       {reading("理想电流表1", 0.5, 0.6), reading("理想电压表1", 1.0, 2.0)},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}, {1, ReachUndecided::TooManyBoards}}},
+      {"Ohm's law, A1 0.61-0.62 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.61, 0.62)}, {0}},
+      {"Ohm's law, V1 7-8 V", ohms_law, kAllLocked, {reading("理想电压表1", 7.0, 8.0)}, {0}},
+      {"Ohm's law, A1 0.5-0.6 A with V1 1-2 V",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电流表1", 0.5, 0.6), reading("理想电压表1", 1.0, 2.0)},
+       {},
+       {0, 1}},
+      // Two boxes each with its own task: each searched within the other's
+      // alone, but two tasks along two values are not: not checked together.
+      {"6 V, two boxes and 100 ohm, V1 over RB1 and V2 over RB2 at least 5 V",
+       two_boxes_and_voltmeters,
+       kAllLocked,
+       {reading("理想电压表1", 5.0, 6.0), reading("理想电压表2", 5.0, 6.0)},
+       {},
+       {},
+       {{0, ReachUndecided::Together}, {1, ReachUndecided::Together}}},
       {"Ohm's law, V1 at 3 V, A1 0.05 A to 0.08 A out of reach",
        ohms_law,
        kAllLocked,
