@@ -43,10 +43,11 @@ LessonTask reading(std::string meter, double low, double high, MultimeterKind di
   return {"", {CheckKind::Reading, std::move(meter), "", low, high, "", 0, {}, dial}};
 }
 
-// The tasks warned of, counted beside the time.
+// The tasks warned of and those left undecided, counted beside the time.
 void count_warnings(benchmark::State& run, const TasksReach& reach) {
   run.counters["out_of_reach"] = static_cast<double>(reach.out_of_reach.size());
   run.counters["never_together"] = static_cast<double>(reach.never_together.size());
+  run.counters["undecided"] = static_cast<double>(reach.undecided.size());
 }
 
 std::vector<LessonTask> nine_tasks() {
