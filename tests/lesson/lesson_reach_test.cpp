@@ -10,6 +10,7 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
+#include "model/terminals.h"
 #include "reach_boards.h"
 #include "reach_reference.h"
 
@@ -311,6 +312,57 @@ Experiment two_boxes_and_voltmeters() {
   e.wire("理想电压表1∨", "电阻箱1∨");
   e.wire("理想电压表2∧", "电阻箱2∧");
   e.wire("理想电压表2∨", "电阻箱2∨");
+  return e;
+}
+
+// 12 switches in series before 电灯1, 电灯2 from between 开关5 and 开关6
+// to the source: the switches before it and those after are two rows.
+Experiment switches_in_series_tapped() {
+  Experiment e = switches_in_series(12);
+  e.add("电灯");
+  e.wire("开关5∨", "电灯2∧");
+  e.wire("电灯2∨", "电源1∨");
+  return e;
+}
+
+// 电源1 (6 V) → 电阻1 (10 Ω), its "∨" on no wire, and a multimeter lying
+// apart: on a current range from 电源1∨ to 电阻1∨ it reads 0.6 A, from
+// 电阻1∨ to 电源1∨ past its left end.
+Experiment resistor_on_the_source_and_multimeter() {
+  Experiment e;
+  e.add("电源");
+  e.add("电阻");
+  e.add("多用表");
+  e.named("电阻1").resistance = 10.0;
+  e.wire("电源1∧", "电阻1∧");
+  return e;
+}
+
+// 电阻1 (150 Ω) and the multimeter, a probe on each of its posts and on
+// each other: the probes' own wires join no posts for the search.
+Experiment probes_on_each_other_across_a_resistor() {
+  Experiment e;
+  e.add("电阻");
+  e.add("多用表");
+  e.named("电阻1").resistance = 150.0;
+  for (const auto& [probe, at] : {std::pair{kProbe1Terminal, std::string_view("电阻1∧")},
+                                  std::pair{kProbe2Terminal, std::string_view("电阻1∨")},
+                                  std::pair{kProbe2Terminal, kProbe1Terminal}}) {
+    WireRecord w;
+    w.end_a = std::string(probe);
+    w.end_b = std::string(at);
+    e.state.experiment_wires.push_back(w);
+  }
+  return e;
+}
+
+// 6 V → 电阻箱1 → 理想电流表1 → 理想电流表2 → 10 Ω → back.
+Experiment box_and_two_ammeters() {
+  Experiment e = in_series_with_resistor("电阻箱", "电阻箱1", 10);
+  e.add("流表双");
+  e.state.experiment_wires.erase(e.state.experiment_wires.size());
+  e.wire("理想电流表1∨", "理想电流表2∧");
+  e.wire("理想电流表2∨", "电源1∨");
   return e;
 }
 
@@ -770,6 +822,41 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
        {}},
+      // A switch a task names is thrown alone, out of its row.
+      {"12 switches in series, S5 open and S6 closed",
+       [] { return switches_in_series(12); },
+       kAllLocked,
+       {one(CheckKind::SwitchOpen, "开关5"), one(CheckKind::SwitchClosed, "开关6")},
+       {}},
+      // A lamp joined between two switches parts their rows.
+      {"12 switches in series, L2 tapped after S5, L2 lit and L1 dark",
+       switches_in_series_tapped,
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯2"), one(CheckKind::LampDark, "电灯1")},
+       {}},
+      // The probes both ways round on a current range a task reads.
+      {"a resistor on the source's post, a multimeter apart, 0.5-0.7 A",
+       resistor_on_the_source_and_multimeter,
+       kAllLocked,
+       {milliamperes(500.0, 700.0)},
+       {}},
+      {"the probes on each other and across 150 ohm, 140-160 ohm",
+       probes_on_each_other_across_a_resistor,
+       kAllLocked,
+       {ohms(140.0, 160.0)},
+       {}},
+      // A reading of two meters at once need not follow a value in order.
+      {"a box and two ammeters in a row, A1 and A2 0.29-0.31 A",
+       box_and_two_ammeters,
+       kAllLocked,
+       {[] {
+         LessonCheck both = reading("理想电流表1", 0.29, 0.31);
+         both.more_parts = {"理想电流表2"};
+         return both;
+       }()},
+       {},
+       {},
+       {{0, ReachUndecided::AlongValue}}},
       // Switches in a row with nothing joined between them act as one.
       {"10 switches in series, L1 burnt",
        [] { return switches_in_series(10); },
