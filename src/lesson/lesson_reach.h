@@ -1,4 +1,6 @@
 #pragma once
+// The reach's rules, written here alone (the folder's README and
+// lesson_reach_values.h point here).
 // Whether a task can still be met once the lesson's locks hold. The ways a
 // pupil changes the board, each with the lock that guards it, are model's
 // kLessonChanges; what the locks leave open is tried on copies of the board:
@@ -37,6 +39,12 @@
 //   met on any of them and otherwise below where any shows it below. It is
 //   read with its needle and ohm-adjust knob on their marks, as the pupil
 //   sets them.
+//
+// The tasks are searched all at once first (the boards each task's own
+// search would try are among theirs), each board recording which it
+// missed: where that search decides, its records tell of every task and of
+// the tasks together; otherwise each task has a search of its own and those
+// within reach one together (kMostBoardsTriedTogether).
 //
 // With the wires free the pupil joins the parts at will: a task the search
 // would have to follow through every wiring is taken as within reach (only a
