@@ -334,6 +334,10 @@ struct OpenBoard {
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
   // The parts whose values the hand sets, each searched by its ends and halving.
   std::vector<std::string> valued;
+  // The values the panel sets, free for a task the computation decides, are
+  // left as they stand: a board that meets the checks is one the pupil
+  // makes, but none meeting them tells nothing of the values not tried.
+  bool values_free = false;
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
@@ -349,11 +353,8 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     return std::nullopt;
   }
   const bool by_computing = any_read(checks, Reads::Computed);
-  if (by_computing && change_open(locks, LessonChange::Parameter)) {
-    instead = Told::cannot(ReachUndecided::ParametersFree);
-    return std::nullopt;
-  }
   OpenBoard open{state, {}, {}, {}};
+  open.values_free = by_computing && change_open(locks, LessonChange::Parameter);
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
@@ -445,7 +446,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       }
     }
     std::vector<LinkTest> joins = open_joins(locks, part.kind);
-    if (!joins.empty() && by_computing) {
+    if (!joins.empty() && by_computing && !open.values_free) {
       // With the values locked only the hand joins a part's posts, by a
       // value between none and its highest: searched along its steps.
       if (!may_search() || !hand_open(locks, part.kind, HandSets::Resistance)) {
@@ -725,29 +726,46 @@ class SettingSearch {
   std::optional<ReachUndecided> why_;  // why a board's sides went untold, the first reason
 };
 
-// Whether some board the axes make meets every check; untold when they
-// make more settings than `budget` or the search of the values runs past
-// it, the boards tried taken from it. Lamps that burn on a board are put in
+// The setting numbered `number` of the axes put on `setting`, each axis a
+// digit, the first the lowest; parts deleted last.
+void put_setting(GlobalState& setting, const OpenBoard& open, std::size_t number) {
+  take_experiment(setting, open.board);
+  std::vector<const Option*> deletes;
+  for (const Axis& axis : open.axes) {
+    for (const Option& option : axis[number % axis.size()])
+      if (option.edit == Edit::Delete)
+        deletes.push_back(&option);
+      else
+        apply(setting, option);
+    number /= axis.size();
+  }
+  for (const Option* option : deletes) apply(setting, *option);
+}
+
+// Whether some board the axes make meets every check; untold when the
+// boards tried, taken from `budget`, run past it before one does. Lamps that burn on a board are put in
 // `burnt`, and the checks each board missed in `missed` where it is given.
 Told met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
                        std::set<std::string>& burnt, Missed* missed) {
+  // More settings than the budget are tried the first few only, for a board
+  // that meets the checks, which is one the pupil makes.
   const std::size_t count = boards(open.axes, budget);
-  if (count > budget) return Told::cannot(ReachUndecided::TooManyBoards);
+  if (count > budget) {
+    std::size_t few = std::min(budget, kMostBoardsTriedPastTheBudget);
+    SettingSearch search(open, checks, few, burnt, nullptr);
+    GlobalState setting = open.board;
+    for (std::size_t number = 0; number < count; ++number) {
+      put_setting(setting, open, number);
+      const Told met = search.met(setting);
+      if (met.met == true) return met;
+      if (!met.met) break;
+    }
+    return Told::cannot(ReachUndecided::TooManyBoards);
+  }
   SettingSearch search(open, checks, budget, burnt, missed);
   GlobalState setting = open.board;
   for (std::size_t number = 0; number < count; ++number) {
-    take_experiment(setting, open.board);
-    std::vector<const Option*> deletes;
-    std::size_t rest = number;
-    for (const Axis& axis : open.axes) {
-      for (const Option& option : axis[rest % axis.size()])
-        if (option.edit == Edit::Delete)
-          deletes.push_back(&option);
-        else
-          apply(setting, option);
-      rest /= axis.size();
-    }
-    for (const Option* option : deletes) apply(setting, *option);
+    put_setting(setting, open, number);
     const Told met = search.met(setting);
     if (met.settled()) return met;
   }
@@ -777,7 +795,7 @@ Told met_on_some_board(const GlobalState& state, const LessonLocks& locks,
         more = true;
         open->axes.push_back({{{Edit::Keep, lamp}}, {{Edit::Burn, lamp}}});
       }
-    if (!more) return {false};
+    if (!more) return open->values_free ? Told::cannot(ReachUndecided::ParametersFree) : Told{false};
   }
 }
 

@@ -49,8 +49,9 @@
 // With the wires free the pupil joins the parts at will: a task the search
 // would have to follow through every wiring is taken as within reach (only a
 // count of parts, with parts locked, is then bounded; a switch check reads
-// no wire). Wherever else the search cannot tell (the parameters free for a
-// task the computation decides, a value the hand sets for a task that is not
+// no wire). With the parameters free, the values the panel sets are tried
+// as they stand: a task the computation decides met on none of those boards
+// is undecided. Wherever else the search cannot tell (a value the hand sets for a task that is not
 // searched along it, a lamp burnt along a value, a reading that falls
 // between two steps of a value within another value's search, a lamp's
 // voltage turning round along a value, more boards than kMostBoardsTried), the task is listed as undecided
@@ -70,6 +71,9 @@ namespace amp {
 // a task they leave untried is listed as undecided. Each task has a search of its own, so
 // that what is said of one never follows from the tasks before it.
 inline constexpr std::size_t kMostBoardsTried = 512;
+// Where the settings make more boards than the search may try, the first
+// this many are tried all the same, for a board that meets the task.
+inline constexpr std::size_t kMostBoardsTriedPastTheBudget = 64;
 // The tasks tried all together, each board checking every task, take no
 // more than this, so that the editor's gesture stays quick.
 inline constexpr std::size_t kMostBoardsTriedTogether = 256;
@@ -86,7 +90,7 @@ bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const
 // Why the search could not tell whether a task is within reach.
 enum class ReachUndecided {
   TooManyBoards,        // more boards than the search tries
-  ParametersFree,       // the pupil may set any value in the panel
+  ParametersFree,       // met on no board, but the pupil may set any value in the panel
   LampBurnsAlongValue,  // a lamp burns as a value the hand sets is turned
   AlongValue,           // the task cannot be searched along a value the hand sets
   Together,             // whether it can be met with the others

@@ -581,7 +581,15 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {0}},
       {"A1 wired forwards", [] { return meters_in_series(false); }, kAllLocked, {ammeter_forward}, {}},
       // The source can still be turned round.
-      // The panel sets any value: not searched, and said so.
+      // With the parameters free, the values as they stand: a board met is one
+      // the pupil makes.
+      {"S1 open and L1, parameters free, L1 lit",
+       [] { return lamp_and_switch(false); },
+       locked(true, true, false),
+       {one(CheckKind::LampLit, "电灯1")},
+       {}},
+      // The panel sets any value: met on no board with the values as they
+      // stand, not checked, and said so.
       {"A1 wired backwards, parameters free",
        [] { return meters_in_series(true); },
        locked(true, true, false),
@@ -924,7 +932,9 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
       // A multimeter beside it: its probes on any two of seven nets, each
       // way round on five resistance ranges, with S1 and every step of the
       // slider (whose free end the probes may join), make more boards than
-      // are tried: not checked, and said so. (Trying every setting, V1 7-8 V
+      // are tried: the first few are tried for a board that meets the task
+      // (A1 0.5-0.6 A is), and a task met on none of them is not checked,
+      // and said so. (Trying every setting, V1 7-8 V
       // and A1 0.61-0.62 A stay out of reach; A1 0.05-0.09 A is met on a
       // resistance range across S1 open, and A1 0.5 A with V1 1-2 V on a
       // current range past R1.)
@@ -948,7 +958,7 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {reading("理想电流表1", 0.5, 0.6), reading("理想电压表1", 1.0, 2.0)},
        {},
        {},
-       {{0, ReachUndecided::TooManyBoards}, {1, ReachUndecided::TooManyBoards}}},
+       {{1, ReachUndecided::TooManyBoards}}},
       {"Ohm's law, A1 0.61-0.62 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.61, 0.62)}, {0}},
       {"Ohm's law, V1 7-8 V", ohms_law, kAllLocked, {reading("理想电压表1", 7.0, 8.0)}, {0}},
       {"Ohm's law, A1 0.5-0.6 A with V1 1-2 V",
