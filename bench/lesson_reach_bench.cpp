@@ -43,10 +43,11 @@ LessonTask reading(std::string meter, double low, double high, MultimeterKind di
   return {"", {CheckKind::Reading, std::move(meter), "", low, high, "", 0, {}, dial}};
 }
 
-// The tasks warned of, counted beside the time.
+// The tasks warned of and those left undecided, counted beside the time.
 void count_warnings(benchmark::State& run, const TasksReach& reach) {
   run.counters["out_of_reach"] = static_cast<double>(reach.out_of_reach.size());
   run.counters["never_together"] = static_cast<double>(reach.never_together.size());
+  run.counters["undecided"] = static_cast<double>(reach.undecided.size());
 }
 
 std::vector<LessonTask> nine_tasks() {
@@ -108,6 +109,24 @@ void BM_SwitchesInARow(benchmark::State& run) {
   count_warnings(run, reach);
 }
 BENCHMARK(BM_SwitchesInARow)->Arg(9)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// Eight tasks no board meets on 9 switches each closing a lamp across a
+// 1 Ω source (20 parts, 512 boards): lamps burnt, the voltmeter across the
+// source past what it can show, two lamps in series.
+void BM_NineSwitchesEightImpossible(benchmark::State& run) {
+  const test::Experiment e = switched_lamps(9, 1.0);
+  const std::vector<LessonTask> tasks{
+      task(CheckKind::LampBurnt, "电灯1"), task(CheckKind::LampBurnt, "电灯2"),
+      task(CheckKind::LampBurnt, "电灯5"), task(CheckKind::LampBurnt, "电灯9"),
+      reading("理想电压表1", 7.0, 8.0),    reading("理想电压表1", 6.2, 7.0),
+      reading("理想电压表1", 0.5, 1.0),    task(CheckKind::InSeries, "电灯1", "电灯2"),
+  };
+  const LessonLocks all{true, true, true, true};
+  TasksReach reach;
+  for (auto _ : run) benchmark::DoNotOptimize(reach = tasks_reach(e.state, all, tasks));
+  count_warnings(run, reach);
+}
+BENCHMARK(BM_NineSwitchesEightImpossible)->Unit(benchmark::kMillisecond);
 
 // The warning table's boards the search follows the circuit of, each with its tasks.
 struct Gesture {

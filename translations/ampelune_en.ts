@@ -2881,6 +2881,22 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>too many settings to try</translation>
     </message>
     <message>
+        <source>参数可以修改</source>
+        <translation>the parameters may be changed</translation>
+    </message>
+    <message>
+        <source>调节时有电灯烧坏</source>
+        <translation>a lamp burns as a value is set</translation>
+    </message>
+    <message>
+        <source>无法沿可调的阻值逐档查找</source>
+        <translation>cannot be searched step by step along a value the hand sets</translation>
+    </message>
+    <message>
+        <source>能否与其他任务同时完成</source>
+        <translation>whether it can be done together with the other tasks</translation>
+    </message>
+    <message>
         <source>“%1”</source>
         <translation>“%1”</translation>
     </message>

@@ -142,6 +142,11 @@ void compute_unseen(GlobalState& state) {
   compute_circuit(state, view);
 }
 
+void compute_unseen(GlobalState& state, RecomputeMemo& memo) {
+  NoView view;
+  compute_circuit(state, view, memo);
+}
+
 const ComponentRecord* find_part(const GlobalState& state, std::string_view name) {
   const std::size_t at = position_named(state.experiment_components, name);
   return at != 0 ? &state.experiment_components.at(at) : nullptr;

@@ -11,6 +11,8 @@
 
 namespace amp {
 
+struct RecomputeMemo;
+
 // The experiment's part named so; nullptr for none.
 const ComponentRecord* find_part(const GlobalState& state, std::string_view name);
 
@@ -23,6 +25,9 @@ int count_of_kind_on_board(const GlobalState& state, std::string_view type_key);
 
 // Computes the experiment as the program would, with nothing to draw.
 void compute_unseen(GlobalState& state);
+// The same, keeping in `memo` what a next computation of a board changed
+// only in its values reuses, and the results of the elements.
+void compute_unseen(GlobalState& state, RecomputeMemo& memo);
 
 // True when the experiment, as last computed, meets the check, for its part
 // and each of its more parts. A check that names a part the experiment does

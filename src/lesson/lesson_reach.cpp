@@ -9,7 +9,7 @@
 #include <span>
 
 #include "compute/component_links.h"
-#include "model/hand_settings.h"
+#include "compute/compute_circuit.h"
 #include "compute/loads.h"
 #include "lesson/lesson_checks.h"
 #include "lesson/lesson_editing.h"
@@ -18,10 +18,12 @@
 #include "lesson/source_sections.h"
 #include "model/component_factory.h"
 #include "model/file_values.h"
+#include "model/hand_settings.h"
 #include "model/lesson_changes.h"
 #include "model/meter_kinds.h"
 #include "model/multimeter_dial.h"
 #include "model/needle_geometry.h"
+#include "model/numbers.h"
 #include "model/part_families.h"
 #include "model/part_identity.h"
 #include "model/part_values.h"
@@ -280,10 +282,21 @@ std::optional<std::set<std::string>> parts_that_matter(const GlobalState& board,
 }
 
 // Whether a check can be searched along a value the hand sets: it reads one
-// meter, which follows the value monotonically, or states alone.
+// meter, which follows the value monotonically, or the state of one lamp,
+// bell or motor, which the voltage across it sets, which follows the value
+// so too (check_side), or states alone.
 bool searchable(const LessonCheck& check) {
-  return (check.kind == CheckKind::Reading && check.more_parts.empty()) || reads(check.kind) == Reads::State;
+  return (reads(check.kind) == Reads::Computed && check.more_parts.empty()) ||
+         reads(check.kind) == Reads::State;
 }
+
+// Whether a lamp, bell or motor check is met only where its part's voltage
+// lies between two sizes, or below one: along a value whose voltage turns
+// round it is met on a stretch that need not reach either end, which the
+// search tells only where the voltage keeps one direction (the lamp lit or
+// dark). The others are met where the voltage passes a size one way round
+// or either (burnt, ringing, turning), on stretches that reach an end.
+bool met_between_sizes(CheckKind kind) { return kind == CheckKind::LampLit || kind == CheckKind::LampDark; }
 
 // The kinds of reading the checks ask of the part named `meter`.
 std::set<MultimeterKind> dials_read(std::span<const LessonCheck> checks, const std::string& meter) {
@@ -306,6 +319,16 @@ bool one_half_wired(const GlobalState& board, const ComponentRecord& part) {
   });
 }
 
+// What a search tells of checks: whether some board meets them all, or why
+// it cannot tell.
+struct Told {
+  std::optional<bool> met;
+  ReachUndecided why = ReachUndecided::TooManyBoards;
+  static Told cannot(ReachUndecided why) { return {std::nullopt, why}; }
+  // Nothing more to try: met, or no telling.
+  bool settled() const { return met != false; }
+};
+
 // The board and what the locks leave a pupil to try on it.
 struct OpenBoard {
   GlobalState board;
@@ -313,20 +336,27 @@ struct OpenBoard {
   std::optional<std::set<std::string>> matter;  // the parts tried; nothing for all
   // The parts whose values the hand sets, each searched by its ends and halving.
   std::vector<std::string> valued;
-  ReachSearch search;  // following the circuit, or the plain search
+  // The values the panel sets, free for a task the computation decides, are
+  // left as they stand: a board that meets the checks is one the pupil
+  // makes, but none meeting them tells nothing of the values not tried.
+  bool values_free = false;
   bool matters(const std::string& part) const { return !matter || matter->contains(part); }
 };
 
 // What the locks leave open on the board for the checks; nothing where that
-// cannot be tried out.
+// cannot be tried out, with what is told instead in `instead`: with the
+// wires free the pupil joins the parts at will, which no search of the
+// board's settings follows, and the checks are taken as met.
 std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks& locks,
-                                    std::span<const LessonCheck> checks, ReachSearch search) {
-  const bool follow = search == ReachSearch::FollowingTheCircuit;
+                                    std::span<const LessonCheck> checks, Told& instead) {
   const bool states_only = all_read(checks, Reads::State);
-  if (change_open(locks, LessonChange::Wire) && !states_only) return std::nullopt;
+  if (change_open(locks, LessonChange::Wire) && !states_only) {
+    instead = {true};
+    return std::nullopt;
+  }
   const bool by_computing = any_read(checks, Reads::Computed);
-  if (by_computing && change_open(locks, LessonChange::Parameter)) return std::nullopt;
-  OpenBoard open{state, {}, {}, {}, search};
+  OpenBoard open{state, {}, {}, {}};
+  open.values_free = by_computing && change_open(locks, LessonChange::Parameter);
   GlobalState& board = open.board;
   const bool adding = change_open(locks, LessonChange::AddPart);
   // A part the pupil adds lies unwired: only the multimeter's probes can join
@@ -360,19 +390,21 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
   const auto is_named = [&](const ComponentRecord& part) {
     return std::ranges::find(named, part.name) != named.end();
   };
-  // The states the hand gives a part. The multimeter's ranges of one kind
-  // leave the circuit as it is: one of each kind a check reads stands for
-  // all of them (check_side reads it on each).
+  // The states the hand gives a part. The multimeter's ranges of a kind
+  // that leave the circuit as it is: one of each kind a check reads stands
+  // for all of them (check_side reads it on each); each resistance range
+  // drives a current of its own.
   const auto states_of = [&](const ComponentRecord& part) {
     std::set<MultimeterKind> dials = dials_read(checks, part.name);
     return hand_states(part.kind, [&](int s) {
+      const MultimeterKind kind = multimeter_selector(s).kind;
       return by_computing &&
-             (part.kind != Kind::Multimeter || !follow || dials.erase(multimeter_selector(s).kind) > 0);
+             (part.kind != Kind::Multimeter || kind == MultimeterKind::Resistance || dials.erase(kind) > 0);
     });
   };
   // Switches in a row with nothing else between them act as one: all closed, or not.
   const auto in_row = [&](const ComponentRecord& part) {
-    return follow && !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
+    return !probes && !counts_only && open.matters(part.name) && !is_named(part) &&
            part_terminals(part).size() == 2 && hand_open(locks, part.kind, HandSets::State) &&
            open_joins(locks, part.kind).empty() && !change_open(locks, LessonChange::DeletePart);
   };
@@ -395,6 +427,7 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       if (choice->size() == row.size()) axis.push_back(std::move(*choice));
     if (!axis.empty()) open.axes.push_back(std::move(axis));
   }
+  const bool with_selector = probes && by_computing && hand_open(locks, multimeter->kind, HandSets::State);
   std::vector<std::string> terminals;
   for (const ComponentRecord& part : board.experiment_components) {
     if (part.kind != Kind::Multimeter)
@@ -404,8 +437,8 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     if (counts_only || (wiring_only && is_named(part)) || !open.matters(part.name) ||
         in_rows.contains(part.name))
       continue;
-    if (hand_open(locks, part.kind, HandSets::State)) {
-      if (follow && hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
+    if (hand_open(locks, part.kind, HandSets::State) && !(with_selector && &part == multimeter)) {
+      if (hand_takes(part.kind, LessonChange::Slider) && !probes && one_half_wired(board, part) &&
           may_search()) {
         open.valued.push_back(part.name);
       } else {
@@ -415,10 +448,13 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
       }
     }
     std::vector<LinkTest> joins = open_joins(locks, part.kind);
-    if (!joins.empty() && by_computing) {
+    if (!joins.empty() && by_computing && !open.values_free) {
       // With the values locked only the hand joins a part's posts, by a
       // value between none and its highest: searched along its steps.
-      if (!may_search() || !hand_open(locks, part.kind, HandSets::Resistance)) return std::nullopt;
+      if (!may_search() || !hand_open(locks, part.kind, HandSets::Resistance)) {
+        instead = Told::cannot(ReachUndecided::AlongValue);
+        return std::nullopt;
+      }
       open.valued.push_back(part.name);
       joins.clear();
     }
@@ -429,20 +465,40 @@ std::optional<OpenBoard> open_board(const GlobalState& state, const LessonLocks&
     if (changes.size() > 1) open.axes.push_back(std::move(changes));
   }
   if (probes) {
-    // The probes on any two posts, both ways round where a check reads the
-    // multimeter, or both on one.
-    const bool read = !dials_read(checks, multimeter->name).empty();
+    const std::set<MultimeterKind> dials = dials_read(checks, multimeter->name);
     const std::vector<std::string> posts = one_terminal_per_net(board, terminals);
-    Axis axis{{{Edit::Keep}}};
-    const auto put = [&](const std::string& up, const std::string& down) {
-      axis.push_back({{Edit::Probes, {}, 0, LinkTest::State, up, down}});
+    Axis axis;
+    // With `at`, the probes as they lie, both on one post, and on any two
+    // posts, both ways round for `both_ways`.
+    const auto on_posts = [&](const Choice& at, bool both_ways) {
+      axis.push_back(at);
+      const auto put = [&](const std::string& up, const std::string& down) {
+        Choice choice = at;
+        choice.push_back({Edit::Probes, {}, 0, LinkTest::State, up, down});
+        axis.push_back(std::move(choice));
+      };
+      if (!posts.empty()) put(posts.front(), posts.front());
+      for (std::size_t a = 0; a < posts.size(); ++a)
+        for (std::size_t b = a + 1; b < posts.size(); ++b) {
+          put(posts[a], posts[b]);
+          if (both_ways) put(posts[b], posts[a]);
+        }
     };
-    if (!posts.empty()) put(posts.front(), posts.front());
-    for (std::size_t a = 0; a < posts.size(); ++a)
-      for (std::size_t b = a + 1; b < posts.size(); ++b) {
-        put(posts[a], posts[b]);
-        if (read) put(posts[b], posts[a]);
-      }
+    if (!with_selector) on_posts({}, !dials.empty() || by_computing);
+    // The selector and the probes tried as one: the probes go anywhere only
+    // where they change the circuit or are read. A position measuring
+    // nothing or a voltage no check reads leaves them out of it; a current
+    // range joins them (one way round); a resistance range drives its
+    // battery's current through them (both ways round, as a range a check
+    // reads is read).
+    for (const int s : with_selector ? states_of(*multimeter) : std::vector<int>{}) {
+      const MultimeterKind kind = multimeter_selector(s).kind;
+      const Choice at{{Edit::State, multimeter->name, s}};
+      if (kind == MultimeterKind::None || (kind == MultimeterKind::Voltage && !dials.contains(kind)))
+        axis.push_back(at);
+      else
+        on_posts(at, kind == MultimeterKind::Resistance || dials.contains(kind));
+    }
     open.axes.push_back(std::move(axis));
   }
   return open;
@@ -466,8 +522,38 @@ void take_experiment(GlobalState& to, const GlobalState& from) {
   to.multimeter_index = from.multimeter_index;
 }
 
+// Where a lamp, bell or motor check stands where it is not met, by the size
+// of its part's voltage: below the sizes that light a lamp, burn it, ring a
+// bell or turn a motor (the way asked, its voltage the other way round
+// counted as below), or above those that keep a lamp dark or lit.
+Side load_side(const GlobalState& board, const LessonCheck& check) {
+  switch (check.kind) {
+    case CheckKind::LampLit: {
+      const ComponentRecord* lamp = find_part(board, check.part);
+      return lamp != nullptr && lamp->word4 == kLampBurnt ? Side::Above : Side::Below;
+    }
+    case CheckKind::LampDark:
+      return Side::Above;
+    case CheckKind::LampBurnt:
+    case CheckKind::MotorTurning:
+    case CheckKind::MotorClockwise:
+    case CheckKind::MotorAnticlockwise:
+    case CheckKind::BellRinging:
+      return Side::Below;
+    case CheckKind::Reading:
+    case CheckKind::SwitchClosed:
+    case CheckKind::SwitchOpen:
+    case CheckKind::InSeries:
+    case CheckKind::InParallel:
+    case CheckKind::AtLeast:
+      break;
+  }
+  return Side::None;
+}
+
 Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   if (check_met(board, check)) return Side::Met;
+  if (check.kind != CheckKind::Reading) return load_side(board, check);
   const std::optional<double> value =
       check.kind == CheckKind::Reading ? reading_in_order(board, check.part, check.dial) : std::nullopt;
   if (!value) return Side::None;
@@ -475,24 +561,35 @@ Side side_as_shown(const GlobalState& board, const LessonCheck& check) {
   return *value < (span ? std::max(check.low, span->low) : check.low) ? Side::Below : Side::Above;
 }
 
+// Whether the multimeter's ranges measuring `kind` all leave the circuit
+// as it is, so that one computed board shows what each of them reads: a
+// voltage range lies across the probes as an ideal voltmeter, a current
+// range joins them; each resistance range drives its own battery's current
+// through what the probes touch.
+bool ranges_alike(MultimeterKind kind) {
+  return kind == MultimeterKind::Voltage || kind == MultimeterKind::Current;
+}
+
 // The check's side, the multimeter read on every range of what the check
-// reads where its selector stands on one: met on any of them, or else on the
-// side every range shows, on its scale or past its end.
+// reads where its selector stands on one whose ranges are alike: met on any
+// of them, or else below where any range shows it below (a range it passes
+// the end of shows it above however low it lies on a wider one), or above.
 Side check_side(GlobalState& board, const LessonCheck& check) {
   ComponentRecord* meter = check.kind == CheckKind::Reading ? part_named(board, check.part) : nullptr;
   if (meter == nullptr || meter->kind != Kind::Multimeter ||
-      multimeter_selector(meter->word4).kind != check.dial)
+      multimeter_selector(meter->word4).kind != check.dial || !ranges_alike(check.dial))
     return side_as_shown(board, check);
   const int selector = meter->word4;
-  std::optional<Side> side;
-  for (int s = 1; s <= static_cast<int>(kMultimeterSelector.size()) && side != Side::Met; ++s)
+  std::set<Side> shown;
+  for (int s = 1; s <= static_cast<int>(kMultimeterSelector.size()); ++s)
     if (multimeter_selector(s).kind == check.dial) {
       meter->word4 = s;
-      const Side shown = side_as_shown(board, check);
-      if (!side || shown == Side::Met) side = shown;
+      shown.insert(side_as_shown(board, check));
     }
   meter->word4 = selector;
-  return *side;
+  for (const Side side : {Side::Met, Side::Below, Side::Above})
+    if (shown.contains(side)) return side;
+  return Side::None;
 }
 
 // For each board tried, which of the checks it missed.
@@ -510,10 +607,19 @@ class SettingSearch {
       tops_.push_back(value_steps(find_part(open.board, part)->kind));
   }
 
-  // Whether the setting meets every check at once; nothing where it cannot be told.
-  std::optional<bool> met(const GlobalState& setting) {
+  // Whether the setting meets every check at once, or why it cannot be told.
+  Told met(const GlobalState& setting) {
     setting_ = &setting;
     sides_.clear();
+    signs_.clear();
+    why_.reset();
+    const std::optional<bool> met = met_along_values();
+    // Where no board was left untold, the order along the values broke.
+    return met ? Told{met} : Told::cannot(why_.value_or(ReachUndecided::AlongValue));
+  }
+
+ private:
+  std::optional<bool> met_along_values() {
     if (tops_.empty()) return met_at_one_of({{}});
     const SidesAt sides = [this](const std::vector<int>& point) { return sides_at(point); };
     if (checks_.size() == 1) return met_between(tops_, sides);
@@ -525,7 +631,6 @@ class SettingSearch {
     return met_at_one_of(points);
   }
 
- private:
   // Whether one of the points meets every check, the checks each missed
   // put in `missed_`.
   std::optional<bool> met_at_one_of(const std::vector<std::vector<int>>& points) {
@@ -543,10 +648,13 @@ class SettingSearch {
   // The checks' sides on the setting with the values at `point`, each point
   // computed once; nothing where the boards ran out or, along a value, a
   // lamp whole in the setting burns (it breaks the circuit there, and with
-  // it the order the search goes by).
+  // it the order the search goes by, but for the one lamp a check alone
+  // asks after, whose voltage still orders it), or the voltage of a part
+  // a check asks to lie between two sizes turns round.
   std::optional<std::vector<Side>> sides_at(const std::vector<int>& point) {
     if (const auto known = sides_.find(point); known != sides_.end()) return known->second;
     std::optional<std::vector<Side>> sides;
+    if (budget_ == 0) why_ = why_.value_or(ReachUndecided::TooManyBoards);
     if (budget_ > 0) {
       --budget_;
       take_experiment(board_, *setting_);
@@ -554,30 +662,56 @@ class SettingSearch {
       for (std::size_t v = 0; v < point.size(); ++v)
         if (ComponentRecord* part = part_named(board_, open_.valued[v]); part != nullptr)
           set_value_step(*part, point[v]);
-      if (any_read(checks_, Reads::Computed)) compute_unseen(board_);
-      if (!burns() || point.empty()) {
+      if (any_read(checks_, Reads::Computed)) compute_unseen(board_, memo_);
+      if (burns() && !point.empty()) {
+        why_ = why_.value_or(ReachUndecided::LampBurnsAlongValue);
+      } else if (!point.empty() && turns_round()) {
+        why_ = why_.value_or(ReachUndecided::AlongValue);
+      } else {
         sides.emplace();
-        // The plain search computes every range on a board of its own.
-        for (const LessonCheck& check : checks_)
-          sides->push_back(open_.search == ReachSearch::FollowingTheCircuit ? check_side(board_, check)
-                                                                             : side_as_shown(board_, check));
+        for (const LessonCheck& check : checks_) sides->push_back(check_side(board_, check));
       }
     }
     sides_.emplace(point, sides);
     return sides;
   }
 
-  // Whether a lamp whole in the setting burnt on the board computed; each
-  // lamp burnt that matters is put in `burnt_`.
+  // Whether a lamp whole in the setting, other than the one lamp a check
+  // alone asks after, burnt on the board computed; each lamp burnt that
+  // matters is put in `burnt_`.
   bool burns() {
+    const bool alone =
+        checks_.size() == 1 && part_family(kind_named(checks_.front().part)) == PartFamily::Lamp;
     bool burns = false;
     for (std::size_t p = 1; p <= board_.experiment_components.size(); ++p) {
       const ComponentRecord& part = board_.experiment_components.at(p);
       if (part_family(part.kind) != PartFamily::Lamp || part.word4 != kLampBurnt) continue;
-      burns = burns || setting_->experiment_components.at(p).word4 != kLampBurnt;
+      burns = burns || (setting_->experiment_components.at(p).word4 != kLampBurnt &&
+                        !(alone && part.name == checks_.front().part));
       if (open_.matters(part.name)) burnt_.insert(part.name);
     }
     return burns;
+  }
+
+  Kind kind_named(const std::string& name) const {
+    const ComponentRecord* part = find_part(board_, name);
+    return part != nullptr ? part->kind : Kind::None;
+  }
+
+  // Whether the voltage across the part of a check met between two sizes
+  // has turned round since a board before it of the setting.
+  bool turns_round() {
+    bool turns = false;
+    for (const LessonCheck& check : checks_) {
+      if (!met_between_sizes(check.kind)) continue;
+      const auto result = std::ranges::find(memo_.results, check.part, &ElementResult::name);
+      if (result == memo_.results.end()) continue;
+      const double volts = result->potential_up - result->potential_down;
+      if (approx_zero(volts)) continue;
+      const int way = volts > 0 ? 1 : -1;
+      turns = turns || signs_.try_emplace(check.part, way).first->second != way;
+    }
+    return turns;
   }
 
   const OpenBoard& open_;
@@ -589,115 +723,186 @@ class SettingSearch {
   GlobalState board_;
   const GlobalState* setting_ = nullptr;
   std::map<std::vector<int>, std::optional<std::vector<Side>>> sides_;
+  std::map<std::string, int> signs_;   // the way round the voltage of a part checked between two sizes lies
+  RecomputeMemo memo_;                 // kept from one board to the next, which differ mostly in values
+  std::optional<ReachUndecided> why_;  // why a board's sides went untold, the first reason
 };
 
-// Whether some board the axes make meets every check; nothing when they
-// make more settings than `budget` or the search of the values runs past
-// it, the boards tried taken from it. Lamps that burn on a board are put in
+// The setting numbered `number` of the axes put on `setting`, each axis a
+// digit, the first the lowest; parts deleted last.
+void put_setting(GlobalState& setting, const OpenBoard& open, std::size_t number) {
+  take_experiment(setting, open.board);
+  std::vector<const Option*> deletes;
+  for (const Axis& axis : open.axes) {
+    for (const Option& option : axis[number % axis.size()])
+      if (option.edit == Edit::Delete)
+        deletes.push_back(&option);
+      else
+        apply(setting, option);
+    number /= axis.size();
+  }
+  for (const Option* option : deletes) apply(setting, *option);
+}
+
+// Whether some board the axes make meets every check; untold when the
+// boards tried, taken from `budget`, run past it before one does. Lamps that burn on a board are put in
 // `burnt`, and the checks each board missed in `missed` where it is given.
-std::optional<bool> met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks,
-                                      std::size_t& budget, std::set<std::string>& burnt, Missed* missed) {
+Told met_on_some_board(const OpenBoard& open, std::span<const LessonCheck> checks, std::size_t& budget,
+                       std::set<std::string>& burnt, Missed* missed) {
+  // More settings than the budget are tried the first few only, for a board
+  // that meets the checks, which is one the pupil makes.
   const std::size_t count = boards(open.axes, budget);
-  if (count > budget) return std::nullopt;
+  if (count > budget) {
+    std::size_t few = std::min(budget, kMostBoardsTriedPastTheBudget);
+    SettingSearch search(open, checks, few, burnt, nullptr);
+    GlobalState setting = open.board;
+    for (std::size_t number = 0; number < count; ++number) {
+      put_setting(setting, open, number);
+      const Told met = search.met(setting);
+      if (met.met == true) return met;
+      if (!met.met) break;
+    }
+    return Told::cannot(ReachUndecided::TooManyBoards);
+  }
   SettingSearch search(open, checks, budget, burnt, missed);
   GlobalState setting = open.board;
   for (std::size_t number = 0; number < count; ++number) {
-    take_experiment(setting, open.board);
-    std::vector<const Option*> deletes;
-    std::size_t rest = number;
-    for (const Axis& axis : open.axes) {
-      for (const Option& option : axis[rest % axis.size()])
-        if (option.edit == Edit::Delete)
-          deletes.push_back(&option);
-        else
-          apply(setting, option);
-      rest /= axis.size();
-    }
-    for (const Option* option : deletes) apply(setting, *option);
-    const std::optional<bool> met = search.met(setting);
-    if (!met || *met) return met;
+    put_setting(setting, open, number);
+    const Told met = search.met(setting);
+    if (met.settled()) return met;
   }
-  return false;
+  return {false};
 }
 
-// Whether some board the locks leave meets every check at once; nothing
-// where that cannot be tried out within `most` boards. The checks each
-// board missed are put in `missed` where it is given.
-std::optional<bool> met_on_some_board(const GlobalState& state, const LessonLocks& locks,
-                                      std::span<const LessonCheck> checks, ReachSearch search,
-                                      Missed* missed = nullptr, std::size_t most = kMostBoardsTried) {
-  std::optional<OpenBoard> open = open_board(state, locks, checks, search);
-  if (!open) return std::nullopt;
+// Whether some board the locks leave meets every check at once, or why
+// that cannot be told within `most` boards. The checks each board missed
+// are put in `missed` where it is given.
+Told met_on_some_board(const GlobalState& state, const LessonLocks& locks,
+                       std::span<const LessonCheck> checks, Missed* missed = nullptr,
+                       std::size_t most = kMostBoardsTried) {
+  Told instead;
+  std::optional<OpenBoard> open = open_board(state, locks, checks, instead);
+  if (!open) return instead;
   std::size_t budget = most;
   // A lamp that burns in one setting stays burnt in every later one: try
   // again with it burnt or not until no other lamp burns.
   std::set<std::string> tried;
   for (;;) {
     std::set<std::string> burnt;
-    const std::optional<bool> met = met_on_some_board(*open, checks, budget, burnt, missed);
-    if (!met || *met) return met;
+    const Told met = met_on_some_board(*open, checks, budget, burnt, missed);
+    if (met.settled()) return met;
     bool more = false;
     for (const std::string& lamp : burnt)
       if (tried.insert(lamp).second) {
         more = true;
         open->axes.push_back({{{Edit::Keep, lamp}}, {{Edit::Burn, lamp}}});
       }
-    if (!more) return false;
+    if (!more) return open->values_free ? Told::cannot(ReachUndecided::ParametersFree) : Told{false};
   }
 }
 
-// Whether some board the locks leave meets the check; nothing where that
-// cannot be tried out or the check names a part no longer there (told of
-// apart).
-std::optional<bool> met_somewhere(const GlobalState& state, const LessonLocks& locks,
-                                  const LessonCheck& check, ReachSearch search) {
+// Whether the check names a part no longer there: the reach says nothing of
+// it, which is told of apart.
+bool names_a_part_gone(const GlobalState& state, const LessonCheck& check) {
   const std::vector<std::string> named = parts_named(check);
-  if (std::ranges::any_of(named,
-                          [&](const std::string& name) { return !name.empty() && !find_part(state, name); }))
-    return std::nullopt;
+  return std::ranges::any_of(
+      named, [&](const std::string& name) { return !name.empty() && !find_part(state, name); });
+}
+
+// Whether some board the locks leave meets the check, or why that cannot be told.
+Told met_somewhere(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
   // With the wires free the pupil joins what the board holds, and only adds more where parts are free.
   if (check.kind == CheckKind::AtLeast && change_open(locks, LessonChange::Wire))
-    return change_open(locks, LessonChange::AddPart) ||
-           count_of_kind_on_board(state, check.type_key) >= check.count;
-  return met_on_some_board(state, locks, std::span(&check, 1), search);
+    return {change_open(locks, LessonChange::AddPart) ||
+            count_of_kind_on_board(state, check.type_key) >= check.count};
+  return met_on_some_board(state, locks, std::span(&check, 1));
 }
 
 }  // namespace
 
 bool task_out_of_reach(const GlobalState& state, const LessonLocks& locks, const LessonCheck& check) {
-  return met_somewhere(state, locks, check, ReachSearch::FollowingTheCircuit) == false;
+  return !names_a_part_gone(state, check) && met_somewhere(state, locks, check).met == false;
 }
 
+namespace {
+
+// The columns of `columns` narrowed, the later dropped first, to those each
+// of which every board recorded in `missed` needs to miss one of them: no
+// board meets them all, and the others can all be met without each.
+std::vector<std::size_t> narrowed(const Missed& missed, std::vector<std::size_t> columns) {
+  for (std::size_t i = columns.size(); i-- > 0;) {
+    std::vector<std::size_t> without = columns;
+    without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+    if (std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
+          return std::ranges::any_of(without, [&](std::size_t c) { return missing[c]; });
+        }))
+      columns = std::move(without);
+  }
+  return columns;
+}
+
+// Whether some board recorded in `missed` meets every check of `columns`.
+bool met_together(const Missed& missed, const std::vector<std::size_t>& columns) {
+  return std::ranges::any_of(missed, [&](const std::vector<bool>& missing) {
+    return std::ranges::none_of(columns, [&](std::size_t c) { return missing[c]; });
+  });
+}
+
+}  // namespace
+
 TasksReach tasks_reach(const GlobalState& state, const LessonLocks& locks,
-                       const std::vector<LessonTask>& tasks, ReachSearch search) {
+                       const std::vector<LessonTask>& tasks) {
   TasksReach reach;
-  // Only tasks each met on some board are tried together.
-  std::vector<const LessonTask*> apart;
-  for (const LessonTask& task : tasks) {
-    const std::optional<bool> met = met_somewhere(state, locks, task.check, search);
-    if (met == false) reach.out_of_reach.push_back(task.text);
-    if (met == true) apart.push_back(&task);
-  }
+  std::vector<const LessonTask*> searched;
   std::vector<LessonCheck> checks;
-  for (const LessonTask* task : apart) checks.push_back(task->check);
+  for (const LessonTask& task : tasks)
+    if (!names_a_part_gone(state, task.check)) {
+      searched.push_back(&task);
+      checks.push_back(task.check);
+    }
+  // All the tasks searched at once first: the boards each task's own search
+  // would try are among theirs, so that where all are tried, what each board
+  // missed tells of every task alone and of them together, in one search.
+  // (With the wires free a count is told apart from the others.)
   Missed missed;
-  if (checks.size() < 2 ||
-      met_on_some_board(state, locks, checks, search, &missed, kMostBoardsTriedTogether) != false)
-    return reach;
-  // Narrowed, the later tasks dropped first, to tasks each of which every
-  // board tried needs to miss one of them: no board meets them all, and
-  // the others can all be met without each.
-  std::vector<bool> kept(apart.size(), true);
-  for (std::size_t i = apart.size(); i-- > 0;) {
-    kept[i] = false;
-    kept[i] = !std::ranges::all_of(missed, [&](const std::vector<bool>& missing) {
-      for (std::size_t t = 0; t < kept.size(); ++t)
-        if (kept[t] && missing[t]) return true;
-      return false;
-    });
+  const Told all = checks.size() > 1 && !change_open(locks, LessonChange::Wire)
+                       ? met_on_some_board(state, locks, checks, &missed)
+                       : Told::cannot(ReachUndecided::TooManyBoards);
+  if (all.met == true) return reach;
+  std::vector<std::size_t> apart;  // the tasks each met on some board, by their place in `checks`
+  if (all.met == false) {
+    for (std::size_t c = 0; c < checks.size(); ++c)
+      if (met_together(missed, {c}))
+        apart.push_back(c);
+      else
+        reach.out_of_reach.push_back(searched[c]->text);
+  } else {
+    // Each task alone, and those each met on some board together.
+    for (std::size_t c = 0; c < checks.size(); ++c) {
+      const Told told = met_somewhere(state, locks, checks[c]);
+      if (told.met == false) reach.out_of_reach.push_back(searched[c]->text);
+      if (told.met == true) apart.push_back(c);
+      if (!told.met) reach.undecided.push_back({searched[c]->text, told.why});
+    }
+    if (apart.size() < 2) return reach;
+    std::vector<LessonCheck> met_alone;
+    for (const std::size_t c : apart) met_alone.push_back(checks[c]);
+    Missed together_missed;
+    const Told together =
+        met_on_some_board(state, locks, met_alone, &together_missed, kMostBoardsTriedTogether);
+    if (!together.met)
+      for (const std::size_t c : apart)
+        reach.undecided.push_back({searched[c]->text, ReachUndecided::Together});
+    if (together.met != false) return reach;
+    // Each board's record put in the places of `checks`.
+    missed.clear();
+    for (const std::vector<bool>& missing : together_missed) {
+      std::vector<bool>& record = missed.emplace_back(checks.size(), true);
+      for (std::size_t i = 0; i < apart.size(); ++i) record[apart[i]] = missing[i];
+    }
   }
-  for (std::size_t i = 0; i < apart.size(); ++i)
-    if (kept[i]) reach.never_together.push_back(apart[i]->text);
+  if (apart.size() < 2 || met_together(missed, apart)) return reach;
+  for (const std::size_t c : narrowed(missed, apart)) reach.never_together.push_back(searched[c]->text);
   return reach;
 }
 

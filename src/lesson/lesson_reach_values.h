@@ -1,12 +1,11 @@
 #pragma once
-// The search along the values a pupil's hand sets (a resistance box's, a
-// test bench's, a slider's whose coil has one end on no wire), for the
-// lessons' reach. A reading follows each value monotonically while the
-// others hold, so the readings over a box of values lie between those at its
-// corners: where the corners all fall on one side of a range, every value
-// does. Between a corner below the range and one above it, halving finds
-// where the reading crosses it, or the two neighbouring steps it falls
-// between. Switch states read the same at every value.
+// The search along the values a pupil's hand sets, for the lessons' reach
+// (whose rules, lesson_reach.h, say which tasks follow a value in order).
+// Where a check's side follows each value monotonically while the others
+// hold, the sides over a box of values lie between those at its corners:
+// where the corners all fall on one side of a range, every value does.
+// Between a corner below the range and one above it, halving finds where
+// the side crosses it, or the two neighbouring steps it falls between.
 
 #include <cstddef>
 #include <functional>

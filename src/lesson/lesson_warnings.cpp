@@ -52,6 +52,14 @@ std::string undecided_why_text(ReachUndecided why) {
   switch (why) {
     case ReachUndecided::TooManyBoards:
       return ui_text("Lesson", "可试的设置太多");
+    case ReachUndecided::ParametersFree:
+      return ui_text("Lesson", "参数可以修改");
+    case ReachUndecided::LampBurnsAlongValue:
+      return ui_text("Lesson", "调节时有电灯烧坏");
+    case ReachUndecided::AlongValue:
+      return ui_text("Lesson", "无法沿可调的阻值逐档查找");
+    case ReachUndecided::Together:
+      return ui_text("Lesson", "能否与其他任务同时完成");
   }
   return {};
 }

@@ -10,9 +10,15 @@
 
 #include "lesson/lesson_checks.h"
 #include "lesson/meter_scales.h"
+#include "model/terminals.h"
 #include "reach_boards.h"
+#include "reach_reference.h"
 
-namespace amp::test {
+namespace amp {
+void PrintTo(const UndecidedTask& task, std::ostream* out) {
+  *out << task.task << " (why " << static_cast<int>(task.why) << ")";
+}
+namespace test {
 namespace {
 
 LessonLocks locked(bool parts, bool wires, bool parameters) { return {parts, wires, false, parameters}; }
@@ -161,11 +167,13 @@ Experiment meters_in_series(bool reversed) {
   return e;
 }
 
-// 12 switches, each closing a lamp (10 Ω, 6 V) across the 6 V source.
-Experiment twelve_switched_lamps() {
+// `n` switches, each closing a lamp (10 Ω, 6 V) across the 6 V source with
+// `internal` ohms inside.
+Experiment switched_lamps(int n, double internal = 0.0) {
   Experiment e;
   e.add("电源");
-  for (int i = 1; i <= 12; ++i) {
+  e.named("电源1").resistance = internal;
+  for (int i = 1; i <= n; ++i) {
     e.add("开关");
     e.add("电灯");
     const std::string s = "开关" + std::to_string(i), l = "电灯" + std::to_string(i);
@@ -237,6 +245,139 @@ Experiment box_and_lamp() {
   return e;
 }
 
+// 电源1 (6 V) with 电阻箱1 on its "∧" post alone, and a multimeter lying
+// apart: on its 10 mA range from the box's free post to the source's "∨",
+// at 1090.9 Ω, it reads 5.5 mA.
+Experiment box_on_the_source_and_multimeter() {
+  Experiment e;
+  e.add("电源");
+  e.add("电阻箱");
+  e.add("多用表");
+  e.wire("电源1∧", "电阻箱1∧");
+  return e;
+}
+
+// A part of `type_key` (its first, `part`) and a multimeter, no source: only
+// the multimeter's battery on a resistance range drives a current through it.
+Experiment multimeter_beside(std::string_view type_key) {
+  Experiment e;
+  e.add(type_key);
+  e.add("多用表");
+  return e;
+}
+Experiment lamp_of_volts_and_multimeter(double volts) {
+  Experiment e = multimeter_beside("电灯");
+  e.named("电灯1").word14 = volts;
+  return e;
+}
+
+// 电源1 (6 V) → a part of `value_key` (a box or a bench) → 电阻1 (`ohms`) →
+// a part of `type_key` (`part`, by its "∧") → back.
+Experiment behind_a_value(std::string_view value_key, std::string_view type_key, std::string_view part,
+                          double ohms) {
+  Experiment e;
+  e.add("电源");
+  const std::string value = e.at(e.add(value_key)).name;
+  e.add("电阻");
+  e.add(type_key);
+  e.named("电阻1").resistance = ohms;
+  e.wire("电源1∧", value + "∧");
+  e.wire(value + "∨", "电阻1∧");
+  e.wire("电阻1∨", std::string(part) + "∧");
+  e.wire(std::string(part) + "∨", "电源1∨");
+  return e;
+}
+
+// A bridge of 10 Ω arms, 电阻箱1 in one, 电灯1 between their middles: lit
+// either way round at the box's ends, dark about 10 Ω, where its voltage
+// turns round.
+Experiment lamp_across_a_bridge() {
+  Experiment e = bridge("电阻箱", 10);
+  e.state.experiment_components.erase(position_named(e.state.experiment_components, "理想电流计1"));
+  e.state.experiment_wires.erase(e.state.experiment_wires.size());
+  e.state.experiment_wires.erase(e.state.experiment_wires.size());
+  e.add("电灯");
+  e.wire("电灯1∧", "电阻1∨");
+  e.wire("电灯1∨", "电阻箱1∨");
+  return e;
+}
+
+// The two boxes, 理想电压表1 across 电阻箱1 and 理想电压表2 across 电阻箱2.
+Experiment two_boxes_and_voltmeters() {
+  Experiment e = two_boxes();
+  e.add("压表双");
+  e.add("压表双");
+  e.named("理想电压表1").word4 = 2;
+  e.named("理想电压表2").word4 = 2;
+  e.wire("理想电压表1∧", "电阻箱1∧");
+  e.wire("理想电压表1∨", "电阻箱1∨");
+  e.wire("理想电压表2∧", "电阻箱2∧");
+  e.wire("理想电压表2∨", "电阻箱2∨");
+  return e;
+}
+
+// 12 switches in series before 电灯1, 电灯2 from between 开关5 and 开关6
+// to the source: the switches before it and those after are two rows.
+Experiment switches_in_series_tapped() {
+  Experiment e = switches_in_series(12);
+  e.add("电灯");
+  e.wire("开关5∨", "电灯2∧");
+  e.wire("电灯2∨", "电源1∨");
+  return e;
+}
+
+// 电源1 (6 V) → 电阻1 (10 Ω), its "∨" on no wire, and a multimeter lying
+// apart: on a current range from 电源1∨ to 电阻1∨ it reads 0.6 A, from
+// 电阻1∨ to 电源1∨ past its left end.
+Experiment resistor_on_the_source_and_multimeter() {
+  Experiment e;
+  e.add("电源");
+  e.add("电阻");
+  e.add("多用表");
+  e.named("电阻1").resistance = 10.0;
+  e.wire("电源1∧", "电阻1∧");
+  return e;
+}
+
+// 电阻1 (150 Ω) and the multimeter, a probe on each of its posts and on
+// each other: the probes' own wires join no posts for the search.
+Experiment probes_on_each_other_across_a_resistor() {
+  Experiment e;
+  e.add("电阻");
+  e.add("多用表");
+  e.named("电阻1").resistance = 150.0;
+  for (const auto& [probe, at] : {std::pair{kProbe1Terminal, std::string_view("电阻1∧")},
+                                  std::pair{kProbe2Terminal, std::string_view("电阻1∨")},
+                                  std::pair{kProbe2Terminal, kProbe1Terminal}}) {
+    WireRecord w;
+    w.end_a = std::string(probe);
+    w.end_b = std::string(at);
+    e.state.experiment_wires.push_back(w);
+  }
+  return e;
+}
+
+// 6 V → 电阻箱1 → 理想电流表1 → 理想电流表2 → 10 Ω → back.
+Experiment box_and_two_ammeters() {
+  Experiment e = in_series_with_resistor("电阻箱", "电阻箱1", 10);
+  e.add("流表双");
+  e.state.experiment_wires.erase(e.state.experiment_wires.size());
+  e.wire("理想电流表1∨", "理想电流表2∧");
+  e.wire("理想电流表2∨", "电源1∨");
+  return e;
+}
+
+Experiment with_multimeter(Experiment e) {
+  e.add("多用表");
+  return e;
+}
+
+LessonCheck milliamperes(double low, double high) {
+  LessonCheck check = reading("多用表1", low / 1000, high / 1000);
+  check.dial = MultimeterKind::Current;
+  return check;
+}
+
 TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
   const LessonCheck l1_with_l2 = pair(CheckKind::InParallel, "电灯1", "电灯2");
   const LessonCheck ammeter_forward = reading("理想电流表1", 0.1, 3.0);
@@ -253,6 +394,7 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
     std::vector<LessonCheck> tasks;
     std::vector<std::size_t> out_of_reach;         // the tasks warned as out of reach
     std::vector<std::size_t> never_together = {};  // the tasks warned as never met all at once
+    std::vector<std::pair<std::size_t, ReachUndecided>> undecided = {};  // the tasks left unchecked, with why
   } cases[] = {
       // The panel's short of R1 joins its posts: only the values lock guards it.
       {"L1 ∥ (R1 + L2), parts and wires locked",
@@ -352,12 +494,41 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
       {"Ohm's law, A1 0.29 A to 0.31 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.29, 0.31)}, {}},
       // Switches in other branches across the source change nothing L1 sees.
       {"12 switches, a 6 V lamp burnt",
-       twelve_switched_lamps,
+       [] { return switched_lamps(12); },
        kAllLocked,
        {one(CheckKind::LampBurnt, "电灯1")},
        {0}},
-      {"12 switches, L12 lit", twelve_switched_lamps, kAllLocked, {one(CheckKind::LampLit, "电灯12")}, {}},
-      {"12 switches, S7 open", twelve_switched_lamps, kAllLocked, {one(CheckKind::SwitchOpen, "开关7")}, {}},
+      {"12 switches, L12 lit",
+       [] { return switched_lamps(12); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯12")},
+       {}},
+      {"12 switches, S7 open",
+       [] { return switched_lamps(12); },
+       kAllLocked,
+       {one(CheckKind::SwitchOpen, "开关7")},
+       {}},
+      // Past the boards tried: not checked, and said so.
+      {"12 switches on a 1 ohm source, a 6 V lamp burnt",
+       [] { return switched_lamps(12, 1.0); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
+      // Several tasks searched at once: the 512 boards each would try alone.
+      {"9 switches on a 1 ohm source, L1 lit and L2 lit",
+       [] { return switched_lamps(9, 1.0); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1"), one(CheckKind::LampLit, "电灯2")},
+       {}},
+      {"9 switches on a 1 ohm source, L1 burnt, L2 burnt and V1 ... never",
+       [] { return switched_lamps(9, 1.0); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1"), one(CheckKind::LampBurnt, "电灯2"),
+        one(CheckKind::LampLit, "电灯3"), one(CheckKind::LampDark, "电灯3")},
+       {0, 1},
+       {2, 3}},
       // A lamp burnt by one setting stays burnt in the others.
       {"A1 0.25 A to 0.35 A once L1 has burnt",
        lamp_burnt_by_a_switch,
@@ -411,11 +582,22 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {0}},
       {"A1 wired forwards", [] { return meters_in_series(false); }, kAllLocked, {ammeter_forward}, {}},
       // The source can still be turned round.
+      // With the parameters free, the values as they stand: a board met is one
+      // the pupil makes.
+      {"S1 open and L1, parameters free, L1 lit",
+       [] { return lamp_and_switch(false); },
+       locked(true, true, false),
+       {one(CheckKind::LampLit, "电灯1")},
+       {}},
+      // The panel sets any value: met on no board with the values as they
+      // stand, not checked, and said so.
       {"A1 wired backwards, parameters free",
        [] { return meters_in_series(true); },
        locked(true, true, false),
        {ammeter_forward},
-       {}},
+       {},
+       {},
+       {{0, ReachUndecided::ParametersFree}}},
       {"A1 wired backwards, wires free",
        [] { return meters_in_series(true); },
        locked(true, false, true),
@@ -445,12 +627,16 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        {reading("理想电流表1", 0.29, 0.31)},
        {0}},
       // The box may be deleted, leaving nothing to set; a multimeter the
-      // pupil adds joins the 100 Ω's posts on a current range.
+      // pupil adds joins the 100 Ω's posts on a current range, or drives
+      // its own current on five resistance ranges, each way round: more
+      // boards than are tried.
       {"6 V, a box and 100 Ω, parts free, A1 0.29 A to 0.31 A",
        [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
        parts_free,
        {reading("理想电流表1", 0.29, 0.31)},
-       {}},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
       {"6 V, a box and 100 Ω, A1 0.0401 A to 0.0402 A",
        [] { return in_series_with_resistor("电阻箱", "电阻箱1", 100); },
        kAllLocked,
@@ -466,7 +652,9 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        box_and_lamp,
        kAllLocked,
        {reading("理想电流表1", 0.3, 0.4)},
-       {}},
+       {},
+       {},
+       {{0, ReachUndecided::LampBurnsAlongValue}}},
       // A test bench's clips slide under every lock: together they hold no wire.
       {"6 V, a bench and 10 Ω, A1 0.59 A to 0.6 A",
        [] { return in_series_with_resistor("电阻测试", "电阻测试1", 10); },
@@ -500,6 +688,116 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {one(CheckKind::LampDark, "电灯1")},
        {}},
+      // A current range the box's value carries past the lower ranges' ends:
+      // read on the range that shows it.
+      {"a box on the source's post, a multimeter apart, 5-6 mA",
+       box_on_the_source_and_multimeter,
+       kAllLocked,
+       {milliamperes(5.0, 6.0)},
+       {}},
+      {"a box on the source's post, a multimeter apart, 0.1-0.5 mA: past 9999.9 ohm",
+       box_on_the_source_and_multimeter,
+       kAllLocked,
+       {milliamperes(0.1, 0.5)},
+       {0}},
+      // A resistance range's battery drives a current through what the
+      // probes touch: 1.5 V on the x1 range lights a 1.5 V lamp.
+      {"a 1.5 V lamp and a multimeter, no source, L1 lit",
+       [] { return lamp_of_volts_and_multimeter(1.5); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {}},
+      {"a 6 V lamp and a multimeter, no source, L1 lit",
+       [] { return lamp_of_volts_and_multimeter(6.0); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {0}},
+      {"a 0.3 V lamp and a multimeter, no source, L1 burnt",
+       [] { return lamp_of_volts_and_multimeter(0.3); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {}},
+      {"a 6 V lamp and a multimeter, no source, L1 burnt",
+       [] { return lamp_of_volts_and_multimeter(6.0); },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {0}},
+      // The battery has a side: the probes go both ways round.
+      {"a motor and a multimeter, no source, M1 clockwise",
+       [] { return multimeter_beside("电动机"); },
+       kAllLocked,
+       {one(CheckKind::MotorClockwise, "电动机1")},
+       {}},
+      {"a motor and a multimeter, no source, M1 anticlockwise",
+       [] { return multimeter_beside("电动机"); },
+       kAllLocked,
+       {one(CheckKind::MotorAnticlockwise, "电动机1")},
+       {}},
+      // No battery of the multimeter drives enough through a bell to ring it.
+      {"a bell and a multimeter, no source, HA1 ringing",
+       [] { return multimeter_beside("电铃"); },
+       kAllLocked,
+       {one(CheckKind::BellRinging, "电铃1")},
+       {0}},
+      // A lamp, bell or motor along a value, searched by the voltage across it.
+      {"6 V, a box, 100 ohm and L1, L1 lit",
+       [] { return behind_a_value("电阻箱", "电灯", "电灯1", 100); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {0}},
+      {"6 V, a box, 1 ohm and L1, L1 lit",
+       [] { return behind_a_value("电阻箱", "电灯", "电灯1", 1); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {}},
+      {"6 V, a box, 1 ohm and L1, L1 dark",
+       [] { return behind_a_value("电阻箱", "电灯", "电灯1", 1); },
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {}},
+      {"6 V, a box, 1 ohm and a 3 V L1, L1 burnt",
+       [] {
+         Experiment e = behind_a_value("电阻箱", "电灯", "电灯1", 1);
+         e.named("电灯1").word14 = 3.0;
+         return e;
+       },
+       kAllLocked,
+       {one(CheckKind::LampBurnt, "电灯1")},
+       {}},
+      {"6 V, a bench, 100 ohm and L1, L1 lit",
+       [] { return behind_a_value("电阻测试", "电灯", "电灯1", 100); },
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯1")},
+       {0}},
+      {"6 V, a bench, 100 ohm and HA1, HA1 ringing",
+       [] { return behind_a_value("电阻测试", "电铃", "电铃1", 100); },
+       kAllLocked,
+       {one(CheckKind::BellRinging, "电铃1")},
+       {0}},
+      {"6 V, a box, 1 ohm and HA1, HA1 ringing",
+       [] { return behind_a_value("电阻箱", "电铃", "电铃1", 1); },
+       kAllLocked,
+       {one(CheckKind::BellRinging, "电铃1")},
+       {}},
+      {"6 V, a box, 1 ohm and M1 by its up post, M1 clockwise",
+       [] { return behind_a_value("电阻箱", "电动机", "电动机1", 1); },
+       kAllLocked,
+       {one(CheckKind::MotorClockwise, "电动机1")},
+       {}},
+      {"6 V, a box, 1 ohm and M1 by its up post, M1 anticlockwise",
+       [] { return behind_a_value("电阻箱", "电动机", "电动机1", 1); },
+       kAllLocked,
+       {one(CheckKind::MotorAnticlockwise, "电动机1")},
+       {0}},
+      // Dark only where the voltage turns round, between the box's ends: not
+      // searched by its size.
+      {"a lamp across a bridge of a box, L1 dark",
+       lamp_across_a_bridge,
+       kAllLocked,
+       {one(CheckKind::LampDark, "电灯1")},
+       {},
+       {},
+       {{0, ReachUndecided::AlongValue}}},
       // Two boxes, each searched by its ends and halving within the other's.
       {"6 V, two boxes and 100 Ω, A1 0.29 A to 0.31 A",
        two_boxes,
@@ -533,6 +831,41 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
        {}},
+      // A switch a task names is thrown alone, out of its row.
+      {"12 switches in series, S5 open and S6 closed",
+       [] { return switches_in_series(12); },
+       kAllLocked,
+       {one(CheckKind::SwitchOpen, "开关5"), one(CheckKind::SwitchClosed, "开关6")},
+       {}},
+      // A lamp joined between two switches parts their rows.
+      {"12 switches in series, L2 tapped after S5, L2 lit and L1 dark",
+       switches_in_series_tapped,
+       kAllLocked,
+       {one(CheckKind::LampLit, "电灯2"), one(CheckKind::LampDark, "电灯1")},
+       {}},
+      // The probes both ways round on a current range a task reads.
+      {"a resistor on the source's post, a multimeter apart, 0.5-0.7 A",
+       resistor_on_the_source_and_multimeter,
+       kAllLocked,
+       {milliamperes(500.0, 700.0)},
+       {}},
+      {"the probes on each other and across 150 ohm, 140-160 ohm",
+       probes_on_each_other_across_a_resistor,
+       kAllLocked,
+       {ohms(140.0, 160.0)},
+       {}},
+      // A reading of two meters at once need not follow a value in order.
+      {"a box and two ammeters in a row, A1 and A2 0.29-0.31 A",
+       box_and_two_ammeters,
+       kAllLocked,
+       {[] {
+         LessonCheck both = reading("理想电流表1", 0.29, 0.31);
+         both.more_parts = {"理想电流表2"};
+         return both;
+       }()},
+       {},
+       {},
+       {{0, ReachUndecided::AlongValue}}},
       // Switches in a row with nothing joined between them act as one.
       {"10 switches in series, L1 burnt",
        [] { return switches_in_series(10); },
@@ -597,6 +930,53 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
        kAllLocked,
        {reading("理想电压表1", 2.9, 3.1), reading("理想电流表1", 0.29, 0.31)},
        {}},
+      // A multimeter beside it: its probes on any two of seven nets, each
+      // way round on five resistance ranges, with S1 and every step of the
+      // slider (whose free end the probes may join), make more boards than
+      // are tried: the first few are tried for a board that meets the task
+      // (A1 0.5-0.6 A is), and a task met on none of them is not checked,
+      // and said so. (Trying every setting, V1 7-8 V
+      // and A1 0.61-0.62 A stay out of reach; A1 0.05-0.09 A is met on a
+      // resistance range across S1 open, and A1 0.5 A with V1 1-2 V on a
+      // current range past R1.)
+      {"Ohm's law and a multimeter, V1 7-8 V",
+       [] { return with_multimeter(ohms_law()); },
+       kAllLocked,
+       {reading("理想电压表1", 7.0, 8.0)},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
+      {"Ohm's law and a multimeter, A1 0.05-0.09 A",
+       [] { return with_multimeter(ohms_law()); },
+       kAllLocked,
+       {reading("理想电流表1", 0.05, 0.09)},
+       {},
+       {},
+       {{0, ReachUndecided::TooManyBoards}}},
+      {"Ohm's law and a multimeter, A1 0.5-0.6 A with V1 1-2 V",
+       [] { return with_multimeter(ohms_law()); },
+       kAllLocked,
+       {reading("理想电流表1", 0.5, 0.6), reading("理想电压表1", 1.0, 2.0)},
+       {},
+       {},
+       {{1, ReachUndecided::TooManyBoards}}},
+      {"Ohm's law, A1 0.61-0.62 A", ohms_law, kAllLocked, {reading("理想电流表1", 0.61, 0.62)}, {0}},
+      {"Ohm's law, V1 7-8 V", ohms_law, kAllLocked, {reading("理想电压表1", 7.0, 8.0)}, {0}},
+      {"Ohm's law, A1 0.5-0.6 A with V1 1-2 V",
+       ohms_law,
+       kAllLocked,
+       {reading("理想电流表1", 0.5, 0.6), reading("理想电压表1", 1.0, 2.0)},
+       {},
+       {0, 1}},
+      // Two boxes each with its own task: each searched within the other's
+      // alone, but two tasks along two values are not: not checked together.
+      {"6 V, two boxes and 100 ohm, V1 over RB1 and V2 over RB2 at least 5 V",
+       two_boxes_and_voltmeters,
+       kAllLocked,
+       {reading("理想电压表1", 5.0, 6.0), reading("理想电压表2", 5.0, 6.0)},
+       {},
+       {},
+       {{0, ReachUndecided::Together}, {1, ReachUndecided::Together}}},
       {"Ohm's law, V1 at 3 V, A1 0.05 A to 0.08 A out of reach",
        ohms_law,
        kAllLocked,
@@ -615,6 +995,9 @@ TEST(LessonReach, WarnsOnlyWhereNoBoardTheLocksLeaveMeetsTheTask) {
     const TasksReach reach = tasks_reach(e.state, c.locks, tasks);
     EXPECT_EQ(reach.out_of_reach, texts(c.out_of_reach)) << c.lesson;
     EXPECT_EQ(reach.never_together, texts(c.never_together)) << c.lesson;
+    std::vector<UndecidedTask> undecided;
+    for (const auto& [n, why] : c.undecided) undecided.push_back({std::to_string(n), why});
+    EXPECT_EQ(reach.undecided, undecided) << c.lesson;
   }
 }
 
@@ -639,7 +1022,8 @@ TEST(LessonReach, NamesTheTasksOutOfReachInOrderWhateverTheirOrder) {
 
 // Following the circuit says what trying every setting says, on boards
 // small enough to try every setting of: switches in a row, a slider with one
-// half in the circuit, the multimeter's ranges.
+// half in the circuit, the multimeter's ranges; each task alone, and all of
+// them within reach together.
 TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
   Experiment ohmmeter;
   ohmmeter.add("电阻");
@@ -667,16 +1051,28 @@ TEST(LessonReach, FollowingTheCircuitSaysWhatEverySettingSays) {
        ohmmeter,
        {ohms(140.0, 160.0), ohms(1000.0, 1100.0), ohms(0.0, 1.0), volts}},
   };
+  constexpr std::size_t kEvery = 100000;
   for (const auto& c : cases) {
     std::vector<LessonTask> tasks;
-    for (const LessonCheck& check : c.tasks) tasks.push_back({std::to_string(tasks.size()), check});
-    const TasksReach following = tasks_reach(c.board.state, kAllLocked, tasks);
-    const TasksReach plain = tasks_reach(c.board.state, kAllLocked, tasks, ReachSearch::EverySetting);
-    EXPECT_EQ(following.out_of_reach, plain.out_of_reach) << c.lesson;
-    EXPECT_EQ(following.never_together, plain.never_together) << c.lesson;
-    EXPECT_FALSE(following.out_of_reach.empty() && following.never_together.empty()) << c.lesson;
+    std::vector<std::string> out_of_reach;
+    std::vector<LessonCheck> within;
+    for (const LessonCheck& check : c.tasks) {
+      tasks.push_back({std::to_string(tasks.size()), check});
+      if (met_on_some_setting(c.board.state, std::span(&check, 1), kEvery) == true)
+        within.push_back(check);
+      else
+        out_of_reach.push_back(tasks.back().text);
+    }
+    const TasksReach reach = tasks_reach(c.board.state, kAllLocked, tasks);
+    EXPECT_EQ(reach.out_of_reach, out_of_reach) << c.lesson;
+    EXPECT_EQ(reach.never_together.empty(),
+              within.size() < 2 || met_on_some_setting(c.board.state, within, kEvery) == true)
+        << c.lesson;
+    EXPECT_TRUE(reach.undecided.empty()) << c.lesson;
+    EXPECT_FALSE(reach.out_of_reach.empty() && reach.never_together.empty()) << c.lesson;
   }
 }
 
 }  // namespace
-}  // namespace amp::test
+}  // namespace test
+}  // namespace amp

@@ -50,6 +50,13 @@ TEST(LessonReachValues, FindsTheReadingOrProvesThereIsNone) {
       // other x might meet it, so nothing is said.
       {"two values, a gap within the other's search", {9, 2}, fours, {6, 6}, std::nullopt},
       {"no reading at one end", {100}, none_low, {10, 20}, std::nullopt},
+      // Below at one end, above at the other, and no reading halfway: the
+      // order the halving goes by is broken there.
+      {"no reading halfway",
+       {100},
+       [](const std::vector<int>& p) { return p[0] == 50 ? -1 : p[0]; },
+       {49, 51},
+       std::nullopt},
       {"no reading at either end", {100}, none, {10, 20}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(met_between(c.tops, sides_of(c.reading, {c.range})), c.met) << c.name;

@@ -98,6 +98,9 @@ TEST(CircuitTextRepairs, RecordsThatCannotBeReadAreSkipped) {
     const GlobalState& s = load.state;
     const bool experiment = c.mode == 1;
     EXPECT_EQ((experiment ? s.experiment_components : s.drawing_components).size(), 1u) << c.why;
+    // The good record is the one kept: where the bad one holds as many
+    // fields as some version writes, the two counts tie, and the larger wins.
+    EXPECT_EQ((experiment ? s.experiment_components : s.drawing_components).at(1).name, "电阻1") << c.why;
     EXPECT_EQ((experiment ? s.experiment_arrows : s.drawing_arrows).size(), 1u) << c.why;
     EXPECT_TRUE((experiment ? s.experiment_wires : s.drawing_wires).empty()) << c.why;
     EXPECT_TRUE(s.drawing_junction_nodes.empty()) << c.why;
