@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
 
 #include "model/circuit_text.h"
 #include "model/component_words.h"
@@ -131,6 +132,21 @@ bool same_lists(const Records& a, const Records& b, SamePart same_part) {
                     SharedRecordLists<Records>::lists);
 }
 
+// A board's parts by name, the first of each name.
+class PartsByName {
+ public:
+  explicit PartsByName(const OneBased<ComponentRecord>& parts) {
+    for (const ComponentRecord& part : parts) named_.emplace(part.name, &part);
+  }
+  const ComponentRecord* find(const std::string& name) const {
+    const auto found = named_.find(name);
+    return found != named_.end() ? found->second : nullptr;
+  }
+
+ private:
+  std::unordered_map<std::string_view, const ComponentRecord*> named_;
+};
+
 // The records of a board that an action changes, as describe_edit compares them.
 struct RecordLists {
   const OneBased<ComponentRecord>& components;
@@ -138,6 +154,7 @@ struct RecordLists {
   const OneBased<AnnotationRecord>& annotations;
   const OneBased<ArrowRecord>& arrows;
   int selected;  // the selected part, 0 none
+  PartsByName parts;
 };
 
 // How the other kinds of record are named when a list grew, shrank or changed.
@@ -167,19 +184,13 @@ std::string named_action(const char* action, const ComponentRecord& part, PartNa
       {naming == PartNaming::Title ? shown_part_title(part) : shown_part_name(part.name, part.kind)});
 }
 
-const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {
-  const std::size_t at = position_named(parts, name);
-  return at != 0 ? &parts.at(at) : nullptr;
-}
-
 // The first part placed or deleted; "" when none.
 std::string part_placed_or_deleted(const RecordLists& before, const RecordLists& after, PartNaming naming) {
   for (const ComponentRecord& part : after.components)
-    if (find_part(before.components, part.name) == nullptr)
+    if (before.parts.find(part.name) == nullptr)
       return named_action(AMP_TEXT("Edit", "放置%1"), part, naming);
   for (const ComponentRecord& part : before.components)
-    if (find_part(after.components, part.name) == nullptr)
-      return named_action(AMP_TEXT("Edit", "删除%1"), part, naming);
+    if (after.parts.find(part.name) == nullptr) return named_action(AMP_TEXT("Edit", "删除%1"), part, naming);
   return "";
 }
 
@@ -198,12 +209,11 @@ std::string part_edit(const ComponentRecord& before, const ComponentRecord& afte
 std::string part_changed(const RecordLists& before, const RecordLists& after, PartNaming naming) {
   if (after.components.contains_index(after.selected)) {
     const ComponentRecord& now = after.components.at(static_cast<std::size_t>(after.selected));
-    if (const ComponentRecord* was = find_part(before.components, now.name))
+    if (const ComponentRecord* was = before.parts.find(now.name))
       if (std::string edit = part_edit(*was, now, naming); !edit.empty()) return edit;
   }
   for (const ComponentRecord& part : before.components)
-    if (std::string edit = part_edit(part, *find_part(after.components, part.name), naming); !edit.empty())
-      return edit;
+    if (std::string edit = part_edit(part, *after.parts.find(part.name), naming); !edit.empty()) return edit;
   return "";
 }
 
@@ -236,11 +246,12 @@ std::string describe(const RecordLists& before, const RecordLists& after, PartNa
 }
 
 RecordLists lists(const ExperimentRecords& r) {
-  return {r.experiment_components, r.experiment_wires, r.experiment_annotations, r.experiment_arrows,
-          r.selected_component};
+  return {r.experiment_components, r.experiment_wires,   r.experiment_annotations,
+          r.experiment_arrows,     r.selected_component, PartsByName(r.experiment_components)};
 }
 RecordLists lists(const DrawingRecords& r) {
-  return {r.drawing_components, r.drawing_wires, r.drawing_annotations, r.drawing_arrows, r.selected_symbol};
+  return {r.drawing_components, r.drawing_wires,   r.drawing_annotations,
+          r.drawing_arrows,     r.selected_symbol, PartsByName(r.drawing_components)};
 }
 
 struct UnsavedQuestion {
