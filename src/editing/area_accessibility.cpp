@@ -265,7 +265,7 @@ AreaAccessibility::AreaAccessibility(QWidget* canvas, std::unique_ptr<ReadableIt
   owners()[canvas] = this;
   QAccessible::installActivationObserver(this);
   reader_ = this;
-  confirmed_ = seen_now();
+  if (active_) confirmed_ = seen_now();
 }
 
 AreaAccessibility::~AreaAccessibility() {
@@ -313,7 +313,21 @@ std::map<std::string, AreaAccessibility::Seen> AreaAccessibility::seen_now() {
   return seen;
 }
 
+void AreaAccessibility::accessibilityActiveChanged(bool active) {
+  active_ = active;
+  if (active_) confirmed_ = seen_now();  // what the items are as the reader starts to listen
+}
+
 void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
+  // With no reader listening nothing is told, so the items are not read:
+  // they are once one starts to listen.
+  if (!active_) {
+    lead_.clear();
+    ending_.clear();
+    board_replaced_ = false;
+    moves_told_ = false;
+    return;
+  }
   std::map<std::string, Seen> now = seen_now();
   const std::string lead = std::move(lead_);
   lead_.clear();
@@ -332,7 +346,7 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
   said.insert(said.end(), ending_.begin(), ending_.end());
   ending_.clear();
   confirmed_ = std::move(now);
-  if (!said.empty() && active_)
+  if (!said.empty())
     announce_to_assistive_technology(
         canvas_->window(), text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
 }

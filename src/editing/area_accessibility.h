@@ -68,7 +68,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void end_next_confirmation(const std::string& said) override { ending_.push_back(said); }
   void input_settled(const std::string& edit, bool moving) override;
   bool listening() const override { return active_; }
-  void accessibilityActiveChanged(bool active) override { active_ = active; }
+  void accessibilityActiveChanged(bool active) override;
 
   // What the interfaces read.
   const ReadableItems& items() const { return *items_; }
