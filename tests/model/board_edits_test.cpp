@@ -174,3 +174,24 @@ TEST(SameEditText, AgreesWithComparingTheWholeTexts) {
 
 }  // namespace
 }  // namespace amp
+
+namespace amp {
+namespace {
+
+// A computation that leaves a needle at -0 where it stood at 0 is no edit:
+// the derived words are left out of the edit text however they stand.
+TEST(EditText, LeavesOutADerivedWordAtMinusZero) {
+  GlobalState a;
+  ComponentRecord meter;
+  meter.kind = Kind::Ammeter;
+  meter.type_key = std::string(type_key_of(Kind::Ammeter));
+  meter.name = "电流表1";
+  a.experiment_components.push_back(meter);
+  GlobalState b = a;
+  b.experiment_components.at(1).word16 = -0.0;
+  EXPECT_EQ(edit_text(a, Board::Experiment), edit_text(b, Board::Experiment));
+  EXPECT_TRUE(same_edit_text(a.experiment_records(), b.experiment_records()));
+}
+
+}  // namespace
+}  // namespace amp
