@@ -1,25 +1,35 @@
-// What a user waits for: from an input event to the finished frame, as the
-// main window runs it (the gesture's handler, the computation it asks for
-// and the redraw with the hint text), on a canvas of 1920 x 1080. Two
-// gestures: a resistance typed into the parameter dialog and confirmed (the
-// wiring kept, a value changed) and the press that ends a new wire drawn
-// with the wire tool (the wiring changed; the press that starts the wire, a
-// frame of its own, and taking the wire away again are not timed). On the
-// pupil's bench of 40 components (pupil_experiment.h) and on experiments of
-// 1000 resistors of each shape: a chain, a ladder the reduction solves and
-// the ladder it refuses, laid on a grid. Goal: under 16 ms each. Run by hand
-// in a release build:
+// What a user waits for: from an input to the end of everything the program
+// does for it before it takes the next, as the main window runs it: the
+// transaction the input opens, the gesture's handler (the computation it
+// asks for and the redraw with the hint text, on a canvas of 1920 x 1080),
+// and what settles the input once it is handled (the undo entry, the
+// lesson's marks, the screen reader's confirmation, the windows' captions
+// and undo steps), through the calls the window's edit recorder makes
+// (app/input_settling.h). Two gestures: a resistance typed into the
+// parameter dialog and confirmed (the wiring kept, a value changed) and the
+// click that ends a new wire drawn with the wire tool (the wiring changed;
+// the click that starts the wire, an input of its own, and taking the wire
+// away again are not timed). On the pupil's bench of 40 components
+// (pupil_experiment.h) and on experiments of 1000 resistors of each shape:
+// a chain, a ladder the reduction solves and the ladder it refuses, laid on
+// a grid. Goals: under 2 ms at 40 parts, under 8 ms at 1000. Run by hand in
+// a release build:
 //   build-release/bench/user_wait_bench
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/edit_commands.h"
+#include "app/input_settling.h"
+#include "editing/experiment_press.h"
+#include "editing/experiment_release.h"
 #include "editing/parameter_effects.h"
 #include "editing/wire_tool.h"
 #include "generated_experiments.h"
@@ -36,6 +46,13 @@ int resistor_near_middle(const amp::AppState& state) {
       if (i >= 1 && i <= count && state.experiment_components.at(i).type_key == "电阻")
         return static_cast<int>(i);
   return 0;
+}
+
+// A click of the left button as the canvas passes it on: the press and the
+// release, one input.
+void click(amp::AppContext& context, amp::Point at) {
+  amp::handle_experiment_press(context, at.x, at.y);
+  amp::handle_experiment_release(context, at.x, at.y);
 }
 
 // Two terminals not yet joined by a wire but in one net: the far ends of
@@ -57,6 +74,11 @@ std::optional<NewWire> new_wire_within_a_net(const amp::AppState& state) {
   return std::nullopt;
 }
 
+// One input as the main window takes it.
+void take(amp::PupilWindow& pupil, const std::function<void()>& handle) {
+  amp::take_input(pupil.window.context(), &pupil.window, amp::Board::Experiment, handle);
+}
+
 void register_gestures(const std::string& shape, amp::PupilWindow& pupil) {
   amp::AppContext& context = pupil.window.context();
   amp::AppState& state = context.state;
@@ -64,7 +86,8 @@ void register_gestures(const std::string& shape, amp::PupilWindow& pupil) {
               state.experiment_wires.size());
   const int resistor = resistor_near_middle(state);
   if (resistor != 0) {
-    benchmark::RegisterBenchmark(("BM_TypedResistance/" + shape).c_str(), [&context, resistor](auto& bench) {
+    benchmark::RegisterBenchmark(("BM_TypedResistance/" + shape).c_str(), [&pupil, &context,
+                                                                           resistor](auto& bench) {
       context.state.current_tool = amp::BoardTool{};
       context.state.selected_component = resistor;
       context.state.parameter_dialog_kind = amp::DialogKind::Resistance;
@@ -72,23 +95,25 @@ void register_gestures(const std::string& shape, amp::PupilWindow& pupil) {
       for (auto _ : bench) {
         amp::DialogInput input;
         input.text = ++k % 2 == 0 ? "12" : "15";
-        amp::apply_parameter_edit(context, input);
+        take(pupil, [&] { amp::apply_parameter_edit(context, input); });
       }
     })->Unit(benchmark::kMillisecond);
   }
   if (const std::optional<NewWire> wire = new_wire_within_a_net(state)) {
-    benchmark::RegisterBenchmark(("BM_NewWire/" + shape).c_str(), [&context, wire = *wire](auto& bench) {
+    benchmark::RegisterBenchmark(("BM_NewWire/" + shape).c_str(), [&pupil, &context,
+                                                                   wire = *wire](auto& bench) {
       amp::AppState& s = context.state;
       const std::size_t wires = s.experiment_wires.size();
       for (auto _ : bench) {
         bench.PauseTiming();
         s.current_tool = amp::BoardTool{amp::Tool::Wire};
-        amp::wire_tool_press(context, wire.from.x, wire.from.y);
+        take(pupil, [&] { click(context, wire.from); });
         bench.ResumeTiming();
-        amp::wire_tool_press(context, wire.to.x, wire.to.y);
+        take(pupil, [&] { click(context, wire.to); });
         bench.PauseTiming();
         if (s.experiment_wires.size() != wires + 1) bench.SkipWithError("the wire was not drawn");
-        while (s.experiment_wires.size() > wires) s.experiment_wires.erase(s.experiment_wires.size());
+        // Taken away as undo does, so that the next wire is an edit again.
+        take(pupil, [&] { amp::undo_edit(context, amp::Board::Experiment); });
         bench.ResumeTiming();
       }
     })->Unit(benchmark::kMillisecond);

@@ -123,9 +123,7 @@ EditStep edit_step(const AppState& state, Board board, bool forward) {
 }  // namespace
 
 void begin_edit(AppState& state, Board board) {
-  visit_board(state, board, [&](auto& history, auto& records) {
-    if (!history.in_transaction()) history.begin(records, edit_text(state, board));
-  });
+  visit_board(state, board, [](auto& history, auto& records) { history.begin(records); });
 }
 
 namespace {
@@ -136,7 +134,8 @@ bool close_edit(AppState& state, Board board, std::string& said) {
   said.clear();
   return visit_board(state, board, [&](auto& history, auto& records) {
     if (!history.in_transaction()) return false;
-    return history.end(edit_text(state, board), [&](const auto& before) {
+    const auto same = [](const auto& a, const auto& b) { return same_edit_text(a, b); };
+    return history.end(records, same, [&](const auto& before) {
       said = describe_edit(before, records, PartNaming::Title);
       return describe_edit(before, records);
     });

@@ -1,6 +1,5 @@
 #include "app/edit_recorder.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,11 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/edit_commands.h"
-#include "app/window_captions.h"
-#include "drawboard/drawboard_window.h"
+#include "app/input_settling.h"
 #include "editing/area_keys.h"
-#include "platform/action_names.h"
 
 namespace amp {
 namespace {
@@ -70,11 +66,6 @@ bool moves_area_item(const QObject* canvas, QObject* watched, QEvent* event) {
   return row != nullptr && row->action == AreaKeyAction::Move;
 }
 
-void show_step(QAction* action, const EditStep& step) {
-  action->setEnabled(step.enabled);
-  action->setToolTip(QString::fromStdString(step.tip));
-}
-
 }  // namespace
 
 EditRecorder::EditRecorder(AppContext& context, const QWidget* experiment_canvas, QObject* parent)
@@ -89,12 +80,6 @@ EditRecorder::~EditRecorder() {
     handling_->disconnect(this);
     delete handling_;
   }
-}
-
-// The hand-drawing board's window edits the drawing; the main window and
-// the instrument windows edit the experiment.
-Board EditRecorder::board_of(const QWidget* window) const {
-  return window == drawboard_window(context_) ? Board::Drawing : Board::Experiment;
 }
 
 bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
@@ -115,8 +100,8 @@ bool EditRecorder::eventFilter(QObject* watched, QEvent* event) {
                                     QThread::currentThread()->loopLevel() > opened_at_;
   if (opens_transaction(type) && !within_opening_input) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
-      if (!moves_area_item(canvas_, watched, event)) context_.state.key_move_burst = false;
-      begin_edit(context_.state, board_of(widget->window()));
+      open_input(context_.state, board_of_window(context_, widget->window()),
+                 moves_area_item(canvas_, watched, event));
       opened_at_ = QThread::currentThread()->loopLevel();
       hold_while_handling();
     }
@@ -149,21 +134,7 @@ void EditRecorder::settle() {
   if (in_dialog_loop || QApplication::activeModalWidget() != nullptr ||
       QApplication::mouseButtons() != Qt::NoButton)
     return;
-  if (context_.state.key_move_burst) {
-    end_edit(context_.state, Board::Drawing);  // the experiment's step goes on with the next arrow key
-    if (AreaReader* reader = context_.widgets.area_reader) reader->input_settled("", true);
-  } else {
-    settle_edits(context_);
-  }
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    const Board board = board_of(window);
-    if (window == parent() || window == drawboard_window(context_))
-      show_board_window_caption(window, board, context_.state);
-    if (auto* undo = window->findChild<QAction*>(QString::fromLatin1(action_names::kUndo)))
-      show_step(undo, undo_step(context_.state, board));
-    if (auto* redo = window->findChild<QAction*>(QString::fromLatin1(action_names::kRedo)))
-      show_step(redo, redo_step(context_.state, board));
-  }
+  settle_input(context_, static_cast<QWidget*>(parent()));
 }
 
 }  // namespace amp

@@ -32,7 +32,6 @@ class EditRecorder final : public QObject {
   // Notes that the opening input is being handled until the event loop it
   // came from runs again.
   void hold_while_handling();
-  Board board_of(const QWidget* window) const;
 
   AppContext& context_;
   const QWidget* canvas_;

@@ -39,33 +39,20 @@ class DrawingItems final : public ReadableItems {
       identities.push_back(identity_of(state_, item));
     return identities;
   }
+  std::vector<ReadItem> read_every_item() override {
+    std::vector<ReadItem> read;
+    for (const BoardItem& item : board_items_in_reading_order(state_))
+      read.push_back({identity_of(state_, item), describe_item(item), box_of(item)});
+    return read;
+  }
   std::optional<ItemDescription> describe(const AreaFocus& identity) const override {
     const std::optional<BoardItem> item = find(identity);
     if (!item) return std::nullopt;
-    if (item->kind == BoardItemKind::Symbol)
-      return describe_symbol(state_.drawing_components.at(item->index));
-    ItemDescription d;
-    d.name = board_item_title(state_, *item);
-    d.title = d.name;
-    return d;
+    return describe_item(*item);
   }
   ItemBox box(const AreaFocus& identity) const override {
     const std::optional<BoardItem> item = find(identity);
-    if (!item) return {};
-    if (item->kind == BoardItemKind::Symbol) {
-      const Point at = symbol_pixel(state_, item->index);
-      return {at.x, at.y, at.x + 2 * state_.grid_cell_width, at.y + 2 * state_.grid_cell_height};
-    }
-    const OneBased<Point> points = item->kind == BoardItemKind::Wire
-                                       ? state_.drawing_wires.at(item->index).points
-                                       : OneBased<Point>{state_.drawing_junction_nodes.at(item->index).point};
-    ItemBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    for (const Point p : points) {
-      const Point at = grid_point_pixel(state_, p);
-      box = {std::min(box.left, at.x - 3), std::min(box.top, at.y - 3), std::max(box.right, at.x + 3),
-             std::max(box.bottom, at.y + 3)};
-    }
-    return box;
+    return item ? box_of(*item) : ItemBox{};
   }
   const BoardView& view() const override { return state_.drawing_view; }
   AreaFocus chosen() const override {
@@ -74,6 +61,29 @@ class DrawingItems final : public ReadableItems {
   }
 
  private:
+  ItemDescription describe_item(const BoardItem& item) const {
+    if (item.kind == BoardItemKind::Symbol) return describe_symbol(state_.drawing_components.at(item.index));
+    ItemDescription d;
+    d.name = board_item_title(state_, item);
+    d.title = d.name;
+    return d;
+  }
+  ItemBox box_of(const BoardItem& item) const {
+    if (item.kind == BoardItemKind::Symbol) {
+      const Point at = symbol_pixel(state_, item.index);
+      return {at.x, at.y, at.x + 2 * state_.grid_cell_width, at.y + 2 * state_.grid_cell_height};
+    }
+    const OneBased<Point> points = item.kind == BoardItemKind::Wire
+                                       ? state_.drawing_wires.at(item.index).points
+                                       : OneBased<Point>{state_.drawing_junction_nodes.at(item.index).point};
+    ItemBox box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const Point p : points) {
+      const Point at = grid_point_pixel(state_, p);
+      box = {std::min(box.left, at.x - 3), std::min(box.top, at.y - 3), std::max(box.right, at.x + 3),
+             std::max(box.bottom, at.y + 3)};
+    }
+    return box;
+  }
   std::optional<BoardItem> find(const AreaFocus& identity) const {
     for (const BoardItem& item : board_items_in_reading_order(state_))
       if (identity_of(state_, item) == identity) return item;

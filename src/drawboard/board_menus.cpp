@@ -89,7 +89,7 @@ void empty_drawing(AppState& state) {
 void discard_drawing(AppState& state) {
   empty_drawing(state);
   state.drawing_tool_page_offset = 0;
-  state.drawing_saved_text.clear();
+  state.drawing_saved = {};
   state.drawing_file_path.clear();
 }
 

@@ -185,15 +185,12 @@ std::string text_in_node_order(const DrawingRecords& records) {
 }  // namespace
 
 void restore_saved_node_order(GlobalState& state) {
-  const std::string& saved = state.saved_text(Board::Drawing);
-  if (edit_text(state, Board::Drawing) == saved) return;
+  if (!has_unsaved_changes(state, Board::Drawing)) return;
   GlobalState original;
-  if (read_in_part(parse_circuit_text(original, saved, Board::Drawing)) ||
-      build_circuit_text(original, Board::Drawing) != saved)
-    return;
+  original.drawing_records() = state.drawing_saved;
   if (text_in_node_order(state) != text_in_node_order(original)) return;
   const int selected = state.selected_symbol;
-  state.drawing_records() = static_cast<const DrawingRecords&>(original);
+  state.drawing_records() = state.drawing_saved;
   state.selected_symbol = selected;
 }
 

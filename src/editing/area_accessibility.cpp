@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 #include <array>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "model/ui_text.h"
@@ -205,6 +207,20 @@ class ExperimentItems final : public ReadableItems {
     for (const AreaItem& item : items_in_reading_order(state_)) identities.push_back(focus_of(state_, item));
     return identities;
   }
+  std::vector<ReadItem> read_every_item() override {
+    const BoardLinks links(state_);
+    // A part is known by its name: the first with a picture of that name
+    // answers for every other (item_of).
+    std::unordered_map<std::string_view, AreaItem> first_named;
+    std::vector<ReadItem> read;
+    for (const AreaItem& in_order : items_in_reading_order(state_)) {
+      AreaItem item = in_order;
+      if (item.kind == AreaItemKind::Part) item = first_part_named(first_named, item);
+      read.push_back(
+          {focus_of(state_, in_order), describe_area_item(state_, links, item), item_box(state_, item)});
+    }
+    return read;
+  }
   std::optional<ItemDescription> describe(const AreaFocus& identity) const override {
     const AreaItem item = item_of(state_, identity);
     if (item.kind == AreaItemKind::None) return std::nullopt;
@@ -218,6 +234,16 @@ class ExperimentItems final : public ReadableItems {
   AreaFocus chosen() const override { return state_.area_focus; }
 
  private:
+  // The first part in the list named as `part` is, among those with a picture.
+  AreaItem first_part_named(std::unordered_map<std::string_view, AreaItem>& first_named,
+                            const AreaItem& part) {
+    if (first_named.empty())
+      for (std::size_t i = 1; i <= state_.experiment_components.size(); ++i)
+        if (const ComponentRecord& c = state_.experiment_components.at(i); component_box(c))
+          first_named.emplace(c.name, AreaItem{AreaItemKind::Part, i});
+    return first_named.at(state_.experiment_components.at(part.index).name);
+  }
+
   AppState& state_;
 };
 
@@ -239,7 +265,7 @@ AreaAccessibility::AreaAccessibility(QWidget* canvas, std::unique_ptr<ReadableIt
   owners()[canvas] = this;
   QAccessible::installActivationObserver(this);
   reader_ = this;
-  confirmed_ = seen_now();
+  if (active_) confirmed_ = seen_now();
 }
 
 AreaAccessibility::~AreaAccessibility() {
@@ -281,14 +307,27 @@ void AreaAccessibility::focus_moved() {
 
 std::map<std::string, AreaAccessibility::Seen> AreaAccessibility::seen_now() {
   std::map<std::string, Seen> seen;
-  for (const AreaFocus& item : items_->items()) {
-    const ItemDescription d = items_->describe(item).value_or(ItemDescription{});
-    seen[key_of(item)] = {item.kind, d.title, d.name, items_->box(item)};
-  }
+  for (ReadItem& item : items_->read_every_item())
+    seen[key_of(item.identity)] = {item.identity.kind, std::move(item.description.title),
+                                   std::move(item.description.name), item.box};
   return seen;
 }
 
+void AreaAccessibility::accessibilityActiveChanged(bool active) {
+  active_ = active;
+  if (active_) confirmed_ = seen_now();  // what the items are as the reader starts to listen
+}
+
 void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
+  // With no reader listening nothing is told, so the items are not read:
+  // they are once one starts to listen.
+  if (!active_) {
+    lead_.clear();
+    ending_.clear();
+    board_replaced_ = false;
+    moves_told_ = false;
+    return;
+  }
   std::map<std::string, Seen> now = seen_now();
   const std::string lead = std::move(lead_);
   lead_.clear();
@@ -307,7 +346,7 @@ void AreaAccessibility::input_settled(const std::string& edit, bool moving) {
   said.insert(said.end(), ending_.begin(), ending_.end());
   ending_.clear();
   confirmed_ = std::move(now);
-  if (!said.empty() && active_)
+  if (!said.empty())
     announce_to_assistive_technology(
         canvas_->window(), text_of(joined_texts(said, ui_text("AreaDescriptions", kConfirmationGap))));
 }
@@ -323,9 +362,9 @@ void AreaAccessibility::area_redrawn() {
   if (!active_) return;
   std::map<std::string, ItemDescription> now;
   std::map<std::string, AreaFocus> identities;
-  for (const AreaFocus& identity : items_->items()) {
-    now[key_of(identity)] = items_->describe(identity).value_or(ItemDescription{});
-    identities[key_of(identity)] = identity;
+  for (ReadItem& item : items_->read_every_item()) {
+    now[key_of(item.identity)] = std::move(item.description);
+    identities[key_of(item.identity)] = std::move(item.identity);
   }
   for (const auto& [key, was] : told_) {
     if (now.count(key) != 0) continue;

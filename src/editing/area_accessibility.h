@@ -25,6 +25,13 @@ class QWidget;
 
 namespace amp {
 
+// An item with what it is and where it lies.
+struct ReadItem {
+  AreaFocus identity;
+  ItemDescription description;
+  ItemBox box;
+};
+
 // What a board shows assistive technology: its items by identity, what
 // each is and where it lies, and the one the keys act on.
 class ReadableItems {
@@ -32,6 +39,9 @@ class ReadableItems {
   virtual ~ReadableItems() = default;
   // Every item in reading order.
   virtual std::vector<AreaFocus> items() = 0;
+  // The same items, each described and placed as `describe` and `box` do,
+  // for the cost of reading the board once.
+  virtual std::vector<ReadItem> read_every_item() = 0;
   // What the item is; nothing once it is gone.
   virtual std::optional<ItemDescription> describe(const AreaFocus& item) const = 0;
   // Where it lies, in board pixels.
@@ -58,7 +68,7 @@ class AreaAccessibility final : public QObject, public AreaReader, public QAcces
   void end_next_confirmation(const std::string& said) override { ending_.push_back(said); }
   void input_settled(const std::string& edit, bool moving) override;
   bool listening() const override { return active_; }
-  void accessibilityActiveChanged(bool active) override { active_ = active; }
+  void accessibilityActiveChanged(bool active) override;
 
   // What the interfaces read.
   const ReadableItems& items() const { return *items_; }

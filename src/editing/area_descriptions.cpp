@@ -108,17 +108,12 @@ QAccessible::Role accessible_role(ReaderRole role) {
 //: (A context of its own: the gap in the terminals' sentences reads the same in Chinese.)
 constexpr const char* kNameGap = QT_TRANSLATE_NOOP("AreaNames", "，");
 
-bool wired_at(const AppState& state, const std::string& terminal) {
-  return std::any_of(state.experiment_wires.begin(), state.experiment_wires.end(),
-                     [&](const WireRecord& w) { return w.end_a == terminal || w.end_b == terminal; });
-}
-
 // The part of a rheostat's coil its wires take in: from one coil end to the
 // slider, the share of the coil on that side of it; both coil ends without
 // the slider, the whole coil. Nullopt when its wires take in no such part.
-std::optional<double> resistance_in_circuit(const AppState& state, const ComponentRecord& rheostat) {
+std::optional<double> resistance_in_circuit(const BoardLinks& links, const ComponentRecord& rheostat) {
   const auto wired = [&](std::string_view half, std::string_view mark) {
-    return wired_at(state, rheostat.name + std::string(half) + std::string(mark));
+    return !links.far_ends(rheostat.name + std::string(half) + std::string(mark)).empty();
   };
   // The coil's left end is the left half's "∧", its right end the right half's "∨";
   // the slider's bar joins the other two.
@@ -131,10 +126,10 @@ std::optional<double> resistance_in_circuit(const AppState& state, const Compone
   return std::nullopt;
 }
 
-std::string slider_words(const AppState& state, const ComponentRecord& part) {
+std::string slider_words(const BoardLinks& links, const ComponentRecord& part) {
   std::vector<std::string> said;
   if (part.resistance_hidden == 0) {
-    const std::optional<double> taken = resistance_in_circuit(state, part);
+    const std::optional<double> taken = resistance_in_circuit(links, part);
     //: The resistance (%1) a rheostat's wires take in.
     said.push_back(taken ? with_args(ui_text("AreaDescriptions", "接入电路%1欧"), {format_real(*taken)})
                          : with_args(ui_text("AreaDescriptions", "%1欧"), {format_real(part.resistance)}));
@@ -173,14 +168,9 @@ std::string selector_words(const ComponentRecord& multimeter) {
   return with_args(ui_text("AreaDescriptions", "交流电压第%1挡"), {std::to_string(before - 1)});
 }
 
-const ComponentRecord* owner_of(const AppState& state, std::string_view terminal) {
-  const std::size_t at = position_named(state.experiment_components, terminal_owner_name(terminal));
-  return at != 0 ? &state.experiment_components.at(at) : nullptr;
-}
-
 // The far end of a wire in words: "电源1正极"; a free end, "空端".
-std::string end_title(const AppState& state, const std::string& end) {
-  const ComponentRecord* part = owner_of(state, end);
+std::string end_title(const BoardLinks& links, std::string_view end) {
+  const ComponentRecord* part = links.part_named(terminal_owner_name(end));
   return part != nullptr ? terminal_title(*part, end, kPostNone) : ui_text("AreaDescriptions", "空端");
 }
 
@@ -195,10 +185,10 @@ std::string joined(const std::vector<std::string>& parts, const char* gap) {
 
 // Each terminal with wires at it and what they lead to; for the multimeter,
 // what its probes touch, which are no terminals a wire is drawn to.
-std::string connections(const AppState& state, const ComponentRecord& part) {
+std::string connections(const BoardLinks& links, const ComponentRecord& part) {
   std::vector<std::string> terminals;
   const auto add = [&](const std::string& terminal, int post) {
-    std::string said = terminal_connection(state, terminal, terminal_words(part, terminal, post));
+    std::string said = terminal_connection(links, terminal, terminal_words(part, terminal, post));
     if (!said.empty()) terminals.push_back(std::move(said));
   };
   for (const TerminalHit& hit : terminals_of(part))
@@ -210,7 +200,7 @@ std::string connections(const AppState& state, const ComponentRecord& part) {
   return terminals.empty() ? ui_text("AreaDescriptions", "未连接导线") : joined(terminals, kSentenceGap);
 }
 
-ItemDescription describe_part(const AppState& state, const ComponentRecord& part) {
+ItemDescription describe_part(const AppState& state, const BoardLinks& links, const ComponentRecord& part) {
   ItemDescription d;
   const Kind kind = part.kind;
   d.role = accessible_role(kind_editing(kind).reader);
@@ -222,22 +212,38 @@ ItemDescription describe_part(const AppState& state, const ComponentRecord& part
   // which every screen reader reads and hears change: "电流表1，电流表，实际电流为0.2安培".
   d.title = shown_part_title(part);
   std::vector<std::string> told = symbol_words(part);
-  for (std::string said : {part_quantity_words(state, part), d.state, d.value})
+  for (std::string said : {part_quantity_words(links, part), d.state, d.value})
     if (!said.empty()) told.push_back(std::move(said));
   d.name = joined_texts(told, ui_text("AreaNames", kNameGap));
-  d.description = sentence_start(connections(state, part));
+  d.description = sentence_start(connections(links, part));
   return d;
 }
 
 }  // namespace
 
-std::string terminal_connection(const AppState& state, const std::string& terminal,
+BoardLinks::BoardLinks(const AppState& state) {
+  for (const ComponentRecord& part : state.experiment_components) parts_.emplace(part.name, &part);
+  for (const WireRecord& w : state.experiment_wires) {
+    ends_[w.end_a].push_back(w.end_b);
+    ends_[w.end_b].push_back(w.end_a);
+  }
+}
+
+const ComponentRecord* BoardLinks::part_named(std::string_view name) const {
+  const auto found = parts_.find(name);
+  return found != parts_.end() ? found->second : nullptr;
+}
+
+const std::vector<std::string_view>& BoardLinks::far_ends(std::string_view terminal) const {
+  static const std::vector<std::string_view> none;
+  const auto found = ends_.find(terminal);
+  return found != ends_.end() ? found->second : none;
+}
+
+std::string terminal_connection(const BoardLinks& links, std::string_view terminal,
                                 const std::string& words) {
   std::vector<std::string> far;
-  for (const WireRecord& w : state.experiment_wires) {
-    if (w.end_a == terminal) far.push_back(end_title(state, w.end_b));
-    if (w.end_b == terminal) far.push_back(end_title(state, w.end_a));
-  }
+  for (const std::string_view end : links.far_ends(terminal)) far.push_back(end_title(links, end));
   if (far.empty()) return "";
   //: A terminal of the part (%1) and the terminals its wires lead to (%2): "左接线柱接开关1右接线柱".
   return with_args(ui_text("AreaDescriptions", "%1接%2"), {words, joined(far, kListGap)});
@@ -261,10 +267,10 @@ std::string part_state_words(const ComponentRecord& part) {
   return {};
 }
 
-std::string part_quantity_words(const AppState& state, const ComponentRecord& part) {
+std::string part_quantity_words(const BoardLinks& links, const ComponentRecord& part) {
   const SpokenQuantity quantity = kind_editing(part.kind).quantity;
   if (quantity == SpokenQuantity::None) return {};
-  if (quantity == SpokenQuantity::Slider) return slider_words(state, part);
+  if (quantity == SpokenQuantity::Slider) return slider_words(links, part);
   if (quantity == SpokenQuantity::Selector) return selector_words(part);
   // A resistance the lesson hides is for the pupil to measure.
   if (quantity == SpokenQuantity::Resistance && part.resistance_hidden != 0) return {};
@@ -288,11 +294,11 @@ ItemDescription describe_symbol(const ComponentRecord& symbol) {
   return d;
 }
 
-ItemDescription describe_area_item(const AppState& state, const AreaItem& item) {
+ItemDescription describe_area_item(const AppState& state, const BoardLinks& links, const AreaItem& item) {
   ItemDescription d;
   switch (item.kind) {
     case AreaItemKind::Part:
-      return describe_part(state, state.experiment_components.at(item.index));
+      return describe_part(state, links, state.experiment_components.at(item.index));
     case AreaItemKind::Note:
       d.role = QAccessible::StaticText;
       d.name = with_args(ui_text("AreaDescriptions", "注释：%1"),
@@ -305,8 +311,8 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
       const WireRecord& w = state.experiment_wires.at(item.index);
       d.name = ui_text("AreaDescriptions", "导线");
       //: A wire's two ends: "电灯1左接线柱连到开关1右接线柱".
-      const std::string a = end_title(state, w.end_a);
-      const std::string b = end_title(state, w.end_b);
+      const std::string a = end_title(links, w.end_a);
+      const std::string b = end_title(links, w.end_b);
       d.description = sentence_start(with_args(ui_text("AreaDescriptions", "%1连到%2"), {a, b}));
       //: A wire's two ends, as a confirmation names the wire: "电源正极—S1左接线柱".
       d.title = with_args(ui_text("AreaDescriptions", "%1—%2"), {a, b});
@@ -317,6 +323,10 @@ ItemDescription describe_area_item(const AppState& state, const AreaItem& item) 
   }
   d.title = d.name;
   return d;
+}
+
+ItemDescription describe_area_item(const AppState& state, const AreaItem& item) {
+  return describe_area_item(state, BoardLinks(state), item);
 }
 
 }  // namespace amp

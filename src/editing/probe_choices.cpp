@@ -64,7 +64,7 @@ void click_at(AppContext& context, Point at, Press press) {
 // The probe and what it touches: "红表笔接L1左接线柱", "黑表笔，未接触".
 std::string probe_title(const AppState& state, const ComponentRecord& meter, std::string_view terminal) {
   const std::string words = terminal_words(meter, terminal, kPostNone);
-  std::string said = terminal_connection(state, std::string(terminal), words);
+  std::string said = terminal_connection(BoardLinks(state), terminal, words);
   //: A probe of the multimeter (%1) that touches nothing, in the probe chooser.
   return said.empty() ? with_args(ui_text("ProbeChooser", "%1，未接触"), {words}) : said;
 }

@@ -20,11 +20,12 @@ std::string scene_summary(const AppState& state) {
       //: How many parts (%1) and wires (%2) the experiment holds.
       with_args(ui_text("Summary", "%1个元件，%2根导线"),
                 {std::to_string(state.experiment_components.size()), std::to_string(wires)})};
+  const BoardLinks links(state);
   for (const AreaItem& item : items) {
     if (item.kind != AreaItemKind::Part) continue;
     const ComponentRecord& part = state.experiment_components.at(item.index);
     const std::string name = shown_part_title(part);
-    const std::string quantity = part_quantity_words(state, part), words = part_state_words(part);
+    const std::string quantity = part_quantity_words(links, part), words = part_state_words(part);
     if (!quantity.empty()) {
       // What it is set to, then its state: "R1 10欧，已损坏".
       std::vector<std::string> told{quantity};

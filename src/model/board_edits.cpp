@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
 
 #include "model/circuit_text.h"
 #include "model/component_words.h"
@@ -62,12 +66,6 @@ void for_each_derived_word(const ComponentRecord& c, Visit visit) {
   }
 }
 
-bool has_derived_words(const ComponentRecord& c) {
-  bool any = false;
-  for_each_derived_word(c, [&](const DerivedWord& row) { any = any || word_value(c, row.word) != 0.0; });
-  return any;
-}
-
 // The part with its derived words at 0.
 ComponentRecord without_derived_words(const ComponentRecord& c) {
   ComponentRecord part = c;
@@ -84,6 +82,71 @@ ComponentRecord steady(const ComponentRecord& c) {
   return part;
 }
 
+// Whether two records compare equal only where their texts are the same: 0
+// and -0 compare equal but are written apart.
+bool same_signs(const ComponentRecord& a, const ComponentRecord& b) {
+  for (const double ComponentRecord::*real :
+       {&ComponentRecord::word8, &ComponentRecord::resistance, &ComponentRecord::word12,
+        &ComponentRecord::word14, &ComponentRecord::word16, &ComponentRecord::current,
+        &ComponentRecord::voltage, &ComponentRecord::multimeter_reading})
+    if (std::signbit(a.*real) != std::signbit(b.*real)) return false;
+  return true;
+}
+template <typename Record>
+bool same_signs(const Record&, const Record&) {
+  return true;  // no reals
+}
+
+template <typename Record>
+bool same_record_text(const Record& a, const Record& b) {
+  return (a == b && same_signs(a, b)) || record_text(a) == record_text(b);
+}
+
+// A part of the experiment as its edit text writes it: without its derived
+// words. Most parts after a computation differ only in what it wrote.
+bool same_part_text(const ComponentRecord& a, const ComponentRecord& b) {
+  if (a == b && same_signs(a, b)) return true;
+  const ComponentRecord steady_a = steady(a), steady_b = steady(b);
+  return (steady_a == steady_b && same_signs(steady_a, steady_b)) ||
+         record_text(without_derived_words(a)) == record_text(without_derived_words(b));
+}
+
+// Lists of as many records each written alike; `same_part` compares parts.
+// Every record of a text ends with its kind's separator and "‖", which no
+// field holds: texts with as many records of each kind are the same only
+// when record after record is.
+template <typename Records, typename SamePart>
+bool same_lists(const Records& a, const Records& b, SamePart same_part) {
+  const auto same_list = [&](const auto& list_a, const auto& list_b) {
+    if (list_a.size() != list_b.size()) return false;
+    for (std::size_t i = 1; i <= list_a.size(); ++i) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(list_a.at(i))>, ComponentRecord>) {
+        if (!same_part(list_a.at(i), list_b.at(i))) return false;
+      } else if (!same_record_text(list_a.at(i), list_b.at(i))) {
+        return false;
+      }
+    }
+    return true;
+  };
+  return std::apply([&](auto... list) { return (same_list(a.*list, b.*list) && ...); },
+                    SharedRecordLists<Records>::lists);
+}
+
+// A board's parts by name, the first of each name.
+class PartsByName {
+ public:
+  explicit PartsByName(const OneBased<ComponentRecord>& parts) {
+    for (const ComponentRecord& part : parts) named_.emplace(part.name, &part);
+  }
+  const ComponentRecord* find(const std::string& name) const {
+    const auto found = named_.find(name);
+    return found != named_.end() ? found->second : nullptr;
+  }
+
+ private:
+  std::unordered_map<std::string_view, const ComponentRecord*> named_;
+};
+
 // The records of a board that an action changes, as describe_edit compares them.
 struct RecordLists {
   const OneBased<ComponentRecord>& components;
@@ -91,6 +154,7 @@ struct RecordLists {
   const OneBased<AnnotationRecord>& annotations;
   const OneBased<ArrowRecord>& arrows;
   int selected;  // the selected part, 0 none
+  PartsByName parts;
 };
 
 // How the other kinds of record are named when a list grew, shrank or changed.
@@ -120,19 +184,13 @@ std::string named_action(const char* action, const ComponentRecord& part, PartNa
       {naming == PartNaming::Title ? shown_part_title(part) : shown_part_name(part.name, part.kind)});
 }
 
-const ComponentRecord* find_part(const OneBased<ComponentRecord>& parts, const std::string& name) {
-  const std::size_t at = position_named(parts, name);
-  return at != 0 ? &parts.at(at) : nullptr;
-}
-
 // The first part placed or deleted; "" when none.
 std::string part_placed_or_deleted(const RecordLists& before, const RecordLists& after, PartNaming naming) {
   for (const ComponentRecord& part : after.components)
-    if (find_part(before.components, part.name) == nullptr)
+    if (before.parts.find(part.name) == nullptr)
       return named_action(AMP_TEXT("Edit", "放置%1"), part, naming);
   for (const ComponentRecord& part : before.components)
-    if (find_part(after.components, part.name) == nullptr)
-      return named_action(AMP_TEXT("Edit", "删除%1"), part, naming);
+    if (after.parts.find(part.name) == nullptr) return named_action(AMP_TEXT("Edit", "删除%1"), part, naming);
   return "";
 }
 
@@ -151,12 +209,11 @@ std::string part_edit(const ComponentRecord& before, const ComponentRecord& afte
 std::string part_changed(const RecordLists& before, const RecordLists& after, PartNaming naming) {
   if (after.components.contains_index(after.selected)) {
     const ComponentRecord& now = after.components.at(static_cast<std::size_t>(after.selected));
-    if (const ComponentRecord* was = find_part(before.components, now.name))
+    if (const ComponentRecord* was = before.parts.find(now.name))
       if (std::string edit = part_edit(*was, now, naming); !edit.empty()) return edit;
   }
   for (const ComponentRecord& part : before.components)
-    if (std::string edit = part_edit(part, *find_part(after.components, part.name), naming); !edit.empty())
-      return edit;
+    if (std::string edit = part_edit(part, *after.parts.find(part.name), naming); !edit.empty()) return edit;
   return "";
 }
 
@@ -189,11 +246,12 @@ std::string describe(const RecordLists& before, const RecordLists& after, PartNa
 }
 
 RecordLists lists(const ExperimentRecords& r) {
-  return {r.experiment_components, r.experiment_wires, r.experiment_annotations, r.experiment_arrows,
-          r.selected_component};
+  return {r.experiment_components, r.experiment_wires,   r.experiment_annotations,
+          r.experiment_arrows,     r.selected_component, PartsByName(r.experiment_components)};
 }
 RecordLists lists(const DrawingRecords& r) {
-  return {r.drawing_components, r.drawing_wires, r.drawing_annotations, r.drawing_arrows, r.selected_symbol};
+  return {r.drawing_components, r.drawing_wires,   r.drawing_annotations,
+          r.drawing_arrows,     r.selected_symbol, PartsByName(r.drawing_components)};
 }
 
 struct UnsavedQuestion {
@@ -208,14 +266,20 @@ constexpr UnsavedQuestion kUnsavedQuestions[] = {
 }  // namespace
 
 std::string edit_text(const GlobalState& state, Board board) {
-  if (board == Board::Drawing ||
-      std::none_of(state.experiment_components.begin(), state.experiment_components.end(), has_derived_words))
-    return build_circuit_text(state, board);
+  if (board == Board::Drawing) return build_circuit_text(state, board);
   GlobalState settled;
-  settled.experiment_records() = static_cast<const ExperimentRecords&>(state);
+  settled.experiment_records() = state.experiment_records();
   for (std::size_t i = 1; i <= settled.experiment_components.size(); ++i)
     settled.experiment_components.at(i) = without_derived_words(settled.experiment_components.at(i));
   return build_circuit_text(settled, board);
+}
+
+bool same_edit_text(const ExperimentRecords& a, const ExperimentRecords& b) {
+  return same_lists(a, b, same_part_text);
+}
+
+bool same_edit_text(const DrawingRecords& a, const DrawingRecords& b) {
+  return same_lists(a, b, same_record_text<ComponentRecord>);
 }
 
 std::string describe_edit(const ExperimentRecords& before, const ExperimentRecords& after,
@@ -228,10 +292,16 @@ std::string describe_edit(const DrawingRecords& before, const DrawingRecords& af
 }
 
 bool has_unsaved_changes(const GlobalState& state, Board board) {
-  return edit_text(state, board) != state.saved_text(board);
+  return board == Board::Experiment ? !same_edit_text(state.experiment_records(), state.experiment_saved)
+                                    : !same_edit_text(state.drawing_records(), state.drawing_saved);
 }
 
-void mark_saved(GlobalState& state, Board board) { state.saved_text(board) = edit_text(state, board); }
+void mark_saved(GlobalState& state, Board board) {
+  if (board == Board::Experiment)
+    state.experiment_saved = state.experiment_records();
+  else
+    state.drawing_saved = state.drawing_records();
+}
 
 bool ask_to_save(Services& services, const std::string& question, const std::function<int()>& save,
                  Settling settling) {

@@ -16,6 +16,11 @@ namespace amp {
 
 // The board's circuit text as an edit sees it.
 std::string edit_text(const GlobalState& state, Board board);
+// Whether the two groups have the same edit text, at the cost of comparing
+// their records: only records that differ beyond what the program derives
+// are written out.
+bool same_edit_text(const ExperimentRecords& a, const ExperimentRecords& b);
+bool same_edit_text(const DrawingRecords& a, const DrawingRecords& b);
 
 // The name of what turned `before` into `after`: "放置电灯1", "删除电灯1",
 // "移动电灯1", "修改电灯1", "连接导线", "删除导线", "添加注释", "画箭头", ...
@@ -30,7 +35,7 @@ std::string describe_edit(const ExperimentRecords& before, const ExperimentRecor
 std::string describe_edit(const DrawingRecords& before, const DrawingRecords& after,
                           PartNaming naming = PartNaming::Name);
 
-// The board differs from what was last saved, opened or started empty.
+// The board's edit text differs from what was last saved, opened or started empty.
 bool has_unsaved_changes(const GlobalState& state, Board board);
 // Notes the board as it is now as the saved one.
 void mark_saved(GlobalState& state, Board board);

@@ -51,6 +51,12 @@ bool is_storable_text(std::string_view text);
 // The circuit text of one board of `state`; the empty text for an empty
 // board. Changes nothing.
 std::string build_circuit_text(const GlobalState& state, Board board);
+// The text of one record in it, its "‖" included.
+std::string record_text(const ComponentRecord& record);
+std::string record_text(const WireRecord& record);
+std::string record_text(const JunctionNodeRecord& record);
+std::string record_text(const AnnotationRecord& record);
+std::string record_text(const ArrowRecord& record);
 
 struct CircuitTextReport {
   bool old_version = false;              // the file comes from a version before 3.7: reading stopped

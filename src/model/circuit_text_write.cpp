@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "model/circuit_text.h"
 #include "model/numbers.h"
@@ -126,9 +127,31 @@ void write_arrow(std::string& out, const ArrowRecord& a) {
       .end();
 }
 
-template <typename Record, typename Write>
-void write_all(std::string& out, const OneBased<Record>& records, Write write) {
-  for (const Record& record : records) write(out, record);
+void write_record(std::string& out, const ComponentRecord& c) { write_component(out, c); }
+void write_record(std::string& out, const WireRecord& w) { write_wire(out, w); }
+void write_record(std::string& out, const JunctionNodeRecord& n) { write_node(out, n); }
+void write_record(std::string& out, const AnnotationRecord& a) { write_annotation(out, a); }
+void write_record(std::string& out, const ArrowRecord& a) { write_arrow(out, a); }
+
+// Every list of the group, in the order of SharedRecordLists.
+template <typename Records>
+void write_lists(std::string& out, const Records& records) {
+  std::apply(
+      [&](auto... list) {
+        (
+            [&](const auto& items) {
+              for (const auto& item : items) write_record(out, item);
+            }(records.*list),
+            ...);
+      },
+      SharedRecordLists<Records>::lists);
+}
+
+template <typename Record>
+std::string text_of_record(const Record& record) {
+  std::string out;
+  write_record(out, record);
+  return out;
 }
 
 }  // namespace
@@ -157,19 +180,17 @@ bool is_storable_text(std::string_view text) {
 
 std::string build_circuit_text(const GlobalState& state, Board board) {
   std::string out;
-  if (board == Board::Experiment) {
-    write_all(out, state.experiment_components, write_component);
-    write_all(out, state.experiment_wires, write_wire);
-    write_all(out, state.experiment_annotations, write_annotation);
-    write_all(out, state.experiment_arrows, write_arrow);
-  } else {
-    write_all(out, state.drawing_components, write_component);
-    write_all(out, state.drawing_wires, write_wire);
-    write_all(out, state.drawing_junction_nodes, write_node);
-    write_all(out, state.drawing_annotations, write_annotation);
-    write_all(out, state.drawing_arrows, write_arrow);
-  }
+  if (board == Board::Experiment)
+    write_lists(out, state.experiment_records());
+  else
+    write_lists(out, state.drawing_records());
   return out;
 }
+
+std::string record_text(const ComponentRecord& record) { return text_of_record(record); }
+std::string record_text(const WireRecord& record) { return text_of_record(record); }
+std::string record_text(const JunctionNodeRecord& record) { return text_of_record(record); }
+std::string record_text(const AnnotationRecord& record) { return text_of_record(record); }
+std::string record_text(const ArrowRecord& record) { return text_of_record(record); }
 
 }  // namespace amp

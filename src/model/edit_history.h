@@ -29,22 +29,22 @@ class EditHistory {
     SharedRecords<Records> records;
   };
 
-  // Opens a transaction unless one is open: the records and their edit text as they are now.
-  void begin(const Records& records, std::string text) {
-    if (!pending_) pending_ = Pending{records, std::move(text)};
+  // Opens a transaction unless one is open: the records as they are now.
+  void begin(const Records& records) {
+    if (!pending_) pending_ = records;
   }
   bool in_transaction() const { return pending_.has_value(); }
-  // Closes the open transaction. When the edit text differs from the one at
-  // its start, the records of the start become an undo entry named by
-  // `label(before)` and the redo list is dropped. True when an entry was added.
-  template <typename Label>
-  bool end(const std::string& text, Label label) {
+  // Closes the open transaction. Unless `same(before, now)`, the records of
+  // its start become an undo entry named by `label(before)` and the redo list
+  // is dropped. True when an entry was added.
+  template <typename Same, typename Label>
+  bool end(const Records& now, Same same, Label label) {
     if (!pending_) return false;
-    Pending started = std::move(*pending_);
+    Records started = std::move(*pending_);
     pending_.reset();
-    if (started.text == text) return false;
-    std::string name = label(started.records);
-    push(undo_, std::move(name), std::move(started.records), newest(undo_));
+    if (same(started, now)) return false;
+    std::string name = label(started);
+    push(undo_, std::move(name), std::move(started), newest(undo_));
     redo_.clear();
     return true;
   }
@@ -67,11 +67,6 @@ class EditHistory {
   void clear() { *this = {}; }
 
  private:
-  struct Pending {
-    Records records;
-    std::string text;
-  };
-
   static const SharedRecords<Records>* newest(const std::deque<Entry>& list) {
     return list.empty() ? nullptr : &list.back().records;
   }
@@ -94,7 +89,7 @@ class EditHistory {
 
   std::deque<Entry> undo_;
   std::deque<Entry> redo_;
-  std::optional<Pending> pending_;
+  std::optional<Records> pending_;
 };
 
 }  // namespace amp

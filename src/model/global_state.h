@@ -61,10 +61,11 @@ struct ThreeTerminalCase {
 
 // The placement help the hint box shows from the start.
 inline constexpr std::string_view kPlacementHelpText =
-     AMP_TEXT("Help","放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
-    "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
-    "\r\n停止放置：右击实验区可停止放置，并切换到选择工具。 "
-    "移动元件：用选择工具将实验区某元件直接拖放到目标处。");
+    AMP_TEXT("Help",
+             "放置元件：如果该元件按钮未按下，则先单击此元件按钮， "
+             "如果该元件按钮已按下，在实验区点击即可在点击处放置此元件。"
+             "\r\n停止放置：右击实验区可停止放置，并切换到选择工具。 "
+             "移动元件：用选择工具将实验区某元件直接拖放到目标处。");
 
 // A wire of one point at the origin, as the board's wire in progress starts.
 inline WireRecord wire_at_origin() {
@@ -111,7 +112,8 @@ struct DrawingRecords {
   int selected_symbol = 0;          // the board's selected symbol, 0 none
 };
 
-// The lists the edit history shares record by record between its entries.
+// The record lists of each group, in the order its circuit text writes them;
+// the edit history shares them record by record between its entries.
 template <>
 struct SharedRecordLists<ExperimentRecords> {
   static constexpr std::tuple lists{
@@ -288,6 +290,8 @@ struct GlobalState : ExperimentRecords,
                      Settings {
   ExperimentRecords& experiment_records() { return *this; }
   DrawingRecords& drawing_records() { return *this; }
+  const ExperimentRecords& experiment_records() const { return *this; }
+  const DrawingRecords& drawing_records() const { return *this; }
   ExperimentGestures& experiment_gestures() { return *this; }
   DrawingGestures& drawing_gestures() { return *this; }
   InstrumentWindowState& instrument_windows() { return *this; }
@@ -346,16 +350,10 @@ struct GlobalState : ExperimentRecords,
   int drawing_page_label_visible = 0;
   int drawing_page_label_second = 0;
   bool drawboard_minimized = false;
-  // Each board's edit text as last saved, opened or started empty; a board
-  // has unsaved changes while its text differs.
-  std::string experiment_saved_text;
-  std::string drawing_saved_text;
-  std::string& saved_text(Board board) {
-    return board == Board::Experiment ? experiment_saved_text : drawing_saved_text;
-  }
-  const std::string& saved_text(Board board) const {
-    return board == Board::Experiment ? experiment_saved_text : drawing_saved_text;
-  }
+  // Each board's records as last saved, opened or started empty; a board
+  // has unsaved changes while its edit text differs (board_edits.h).
+  ExperimentRecords experiment_saved;
+  DrawingRecords drawing_saved;
   // Each board's file, as last opened or saved; empty for a board that has none.
   std::string experiment_file_path;
   std::string drawing_file_path;

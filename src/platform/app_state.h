@@ -32,7 +32,7 @@ struct LessonProgress {
   std::optional<Lesson> lesson;
   std::vector<bool> marks;
   bool all_met_told = false;
-  std::string marked_text;             // the experiment's edit text the marks were made on
+  ExperimentRecords marked;            // the experiment the marks were made on, as its edit text tells
   std::set<std::string> lesson_parts;  // the parts the lesson's experiment opened with
   std::size_t lesson_notes = 0;        // the notes it opened with: the first ones, the lesson's own
   std::string refusal;                 // the last refused gesture's message, until the next gesture

@@ -77,7 +77,7 @@ void mark_lesson_tasks(AppContext& context) {
         reader->end_next_confirmation(with_args(
             progress.marks[i] ? ui_text("Lesson", "任务完成：%1") : ui_text("Lesson", "任务未完成：%1"),
             {progress.lesson->tasks[i].text}));
-  progress.marked_text = edit_text(context.state, Board::Experiment);
+  progress.marked = context.state.experiment_records();
   context.controls.show_lesson_tasks();
 }
 
@@ -91,7 +91,7 @@ void tell_lesson_tasks_met(AppContext& context) {
 
 void mark_changed_lesson_tasks(AppContext& context) {
   const LessonProgress& progress = context.state.lesson_progress;
-  if (progress.lesson && edit_text(context.state, Board::Experiment) != progress.marked_text)
+  if (progress.lesson && !same_edit_text(context.state.experiment_records(), progress.marked))
     mark_lesson_tasks(context);
 }
 

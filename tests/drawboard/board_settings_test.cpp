@@ -8,6 +8,7 @@
 #include "drawboard/board_menus.h"
 #include "drawboard/board_tools.h"
 #include "drawboard/board_window_logic.h"
+#include "model/board_edits.h"
 #include "platform/app_context.h"
 #include "support/null_window_controls.h"
 
@@ -148,7 +149,7 @@ TEST_F(BoardSettings, NewWindowStartsWithThePlacingToolItsPanelAndASavedEmptyDra
   EXPECT_EQ(controls.hint, drawboard_tool_hint(placing(Kind::PowerSource)));
   EXPECT_NE(controls.hint.find("放置元件"), std::string::npos);
   EXPECT_TRUE(state.drawing_wire_in_progress.points.empty());
-  EXPECT_EQ(state.drawing_saved_text, "");
+  EXPECT_FALSE(has_unsaved_changes(state, Board::Drawing));
 }
 
 }  // namespace

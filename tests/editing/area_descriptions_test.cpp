@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "compute/compute_circuit.h"
 #include "compute/experiment_fixture.h"
+#include "editing/area_accessibility.h"
 #include "editing/editing_fixture.h"
+#include "editing/terminal_hit_test.h"
 #include "model/numbers.h"
 #include "support/multimeter_setting.h"
 
@@ -112,13 +118,94 @@ TEST_F(Descriptions, EverySelectorPositionIsToldApart) {
   std::set<std::string> told;
   for (int selector = 1; selector <= 20; ++selector) {
     component(m).word4 = selector;
-    told.insert(part_quantity_words(state, component(m)));
+    told.insert(part_quantity_words(BoardLinks(state), component(m)));
   }
   EXPECT_EQ(told.size(), 20u);
   component(m).word4 = 1;
-  EXPECT_EQ(part_quantity_words(state, component(m)), "OFF挡");
+  EXPECT_EQ(part_quantity_words(BoardLinks(state), component(m)), "OFF挡");
   component(m).word4 = 11;
-  EXPECT_EQ(part_quantity_words(state, component(m)), "交流电压第5挡");
+  EXPECT_EQ(part_quantity_words(BoardLinks(state), component(m)), "交流电压第5挡");
+}
+
+}  // namespace
+}  // namespace amp::test_support
+
+namespace amp::test_support {
+namespace {
+
+// Random boards: parts of kinds with two, three and four terminals (a
+// rheostat's slider tells whether its ends are wired), a part whose name
+// another takes too, and wires between random terminals, free ends, both
+// ends at one terminal.
+class BoardIndex : public EditingTest {
+ protected:
+  void random_board(unsigned seed) {
+    std::mt19937 random(seed);
+    const auto below = [&](std::size_t n) {
+      return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    constexpr std::string_view kKinds[] = {"电源", "电灯", "变阻器", "电阻", "开关", "流表双", "多用表"};
+    for (int k = 0; k < 8; ++k)
+      add(kKinds[below(std::size(kKinds))], 200 * k, 120 * static_cast<int>(below(4)));
+    ComponentRecord twin = component(1 + below(state.experiment_components.size()));
+    twin.x += 40;
+    state.experiment_components.push_back(twin);
+    std::vector<std::string> ends = {""};
+    for (const ComponentRecord& part : state.experiment_components)
+      for (const TerminalHit& hit : terminals_of(part)) ends.push_back(hit.terminal);
+    for (int k = 0; k < 14; ++k) {
+      WireRecord w;
+      w.end_a = ends[below(ends.size())];
+      w.end_b = below(6) == 0 ? w.end_a : ends[below(ends.size())];
+      w.points = {Point{10 * k, 5}, Point{10 * k + 50, 300}};
+      state.experiment_wires.push_back(w);
+    }
+    terminals = ends;
+  }
+  std::vector<std::string> terminals;
+};
+
+// The index against scanning every part and every wire, as a single
+// description once did.
+TEST_F(BoardIndex, FindsWhatScanningTheBoardFinds) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    state = AppState{};
+    random_board(seed);
+    const BoardLinks links(state);
+    for (const std::string& terminal : terminals) {
+      std::vector<std::string_view> scanned;
+      for (const WireRecord& w : state.experiment_wires) {
+        if (w.end_a == terminal) scanned.push_back(w.end_b);
+        if (w.end_b == terminal) scanned.push_back(w.end_a);
+      }
+      EXPECT_EQ(links.far_ends(terminal), scanned) << seed << " " << terminal;
+    }
+    for (const ComponentRecord& part : state.experiment_components)
+      EXPECT_EQ(links.part_named(part.name),
+                &component(position_named(state.experiment_components, part.name)));
+    EXPECT_EQ(links.part_named("电灯99"), nullptr);
+  }
+}
+
+// Every item read at once, as an input's confirmation reads them, against
+// each asked for alone by its identity, as the screen reader asks.
+TEST_F(BoardIndex, ReadsEveryItemAsEachIsReadAlone) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    state = AppState{};
+    random_board(seed);
+    test::RecordingObserver view;
+    compute_circuit(state, view);  // the meters' readings and the lamps' states in the names
+    const std::unique_ptr<ReadableItems> items = experiment_items(state);
+    const std::vector<ReadItem> read = items->read_every_item();
+    const std::vector<AreaFocus> identities = items->items();
+    ASSERT_EQ(read.size(), identities.size());
+    for (std::size_t k = 0; k < read.size(); ++k) {
+      EXPECT_EQ(read[k].identity, identities[k]);
+      EXPECT_EQ(read[k].description, items->describe(identities[k]))
+          << seed << " " << read[k].description.name;
+      EXPECT_EQ(read[k].box, items->box(identities[k]));
+    }
+  }
 }
 
 }  // namespace

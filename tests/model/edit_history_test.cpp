@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@ namespace {
 
 // Records as plain numbers: action k turns k - 1 into k.
 void act(EditHistory<int>& history, int& records) {
-  history.begin(records, std::to_string(records));
+  history.begin(records);
   ++records;
-  history.end(std::to_string(records), [](int before) { return "action " + std::to_string(before + 1); });
+  history.end(records, std::equal_to<>(), [](int before) { return "action " + std::to_string(before + 1); });
 }
 
 TEST(EditHistoryLists, KeepTheNewest200EntriesAndStepBothWays) {
@@ -31,12 +32,13 @@ TEST(EditHistoryLists, KeepTheNewest200EntriesAndStepBothWays) {
 
 TEST(EditHistoryLists, ATransactionWithoutChangeOrDroppedAddsNothing) {
   EditHistory<int> history;
-  history.begin(1, "1");
-  history.begin(2, "2");  // a transaction already open keeps its start
-  EXPECT_FALSE(history.end("1", [](int) { return std::string("x"); }));
-  history.begin(1, "1");
+  const auto label = [](int) { return std::string("x"); };
+  history.begin(1);
+  history.begin(2);  // a transaction already open keeps its start
+  EXPECT_FALSE(history.end(1, std::equal_to<>(), label));
+  history.begin(1);
   history.drop_transaction();
-  EXPECT_FALSE(history.end("2", [](int) { return std::string("x"); }));
+  EXPECT_FALSE(history.end(2, std::equal_to<>(), label));
   EXPECT_FALSE(history.can_undo());
   EXPECT_FALSE(history.undo(3).has_value());
 }
@@ -72,10 +74,12 @@ std::string text_of(const Group& group) {
 }
 
 void record(EditHistory<Group>& history, Group& group, void (*edit)(Group&)) {
-  history.begin(group, text_of(group));
+  history.begin(group);
   edit(group);
   ++group.counter;
-  history.end(text_of(group), [](const Group&) { return std::string("edit"); });
+  history.end(
+      group, [](const Group& a, const Group& b) { return text_of(a) == text_of(b); },
+      [](const Group&) { return std::string("edit"); });
 }
 
 Group group_of(int size) {
