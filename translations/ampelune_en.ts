@@ -2829,6 +2829,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>The lesson file is damaged (%1).</translation>
     </message>
     <message>
+        <source>课堂任务文件已损坏：内容与保存时记下的校验值不符。</source>
+        <translation>The lesson file is damaged: its contents do not match the checksum saved with them.</translation>
+    </message>
+    <message>
         <source>第%1个任务：%2</source>
         <translation>Task %1: %2</translation>
     </message>

@@ -141,7 +141,7 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
   services.dialog_answers.push_back("/class/good.ail");
   ASSERT_TRUE(save_lesson(context, two_tasks));
   const std::string good = services.files.at("/class/good.ail");
-  const std::string version = "\"version\": 1";
+  const std::string version = "\"version\": 2";
   std::string newer = good;
   newer.replace(newer.find(version), version.size(), "\"version\": 7");
   const std::string part = "\"part\": \"开关1\"";
