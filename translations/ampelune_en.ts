@@ -3147,6 +3147,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>New Lesson…</translation>
     </message>
     <message>
+        <source>修改课堂任务…</source>
+        <translation>Edit Lesson…</translation>
+    </message>
+    <message>
         <source>保存课堂任务…</source>
         <translation>Save Lesson…</translation>
     </message>

@@ -104,6 +104,10 @@ void edit_new_lesson(AppContext& context, const LessonEditing& editor) {
   context.controls.show_lesson_tasks();
 }
 
+bool has_lesson_to_edit(const AppState& state) {
+  return state.lesson_draft.has_value() || state.lesson_progress.lesson.has_value();
+}
+
 bool save_lesson(AppContext& context, const LessonEditing& editor) {
   if (!context.state.lesson_draft) {
     edit_new_lesson(context, editor);

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/lesson_commands.h"
@@ -140,6 +143,32 @@ TEST(LessonWindow, PartButtonsRestUnderThePartsLock) {
   open_as_lesson(w, {Lock::Wires, Lock::Moves});
   const std::vector<bool> other_locks = buttons_enabled(true);
   EXPECT_EQ(other_locks, std::vector<bool>(other_locks.size(), true));
+}
+
+// With a lesson open, 修改课堂任务… opens the editor over it; with none there
+// is nothing for it to edit.
+TEST(LessonWindow, TheLessonOpenIsEditedFromAMenuItemOfItsOwn) {
+  ExperimentWindow w;
+  w.build();
+  auto* menu = w.window.findChild<QMenu*>(QStringLiteral("lesson_menu"));
+  auto* edit = w.window.findChild<QAction*>(QStringLiteral("edit_lesson"));
+  ASSERT_TRUE(menu != nullptr && edit != nullptr);
+  EXPECT_EQ(edit->text(), QStringLiteral("修改课堂任务…"));
+  emit menu->aboutToShow();
+  EXPECT_FALSE(edit->isEnabled());
+  open_as_lesson(w, {Lock::Parts});
+  emit menu->aboutToShow();
+  ASSERT_TRUE(edit->isEnabled());
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    title = editor->windowTitle();
+    editor->reject();
+  });
+  edit->trigger();
+  EXPECT_EQ(title, QStringLiteral("修改课堂任务"));
+  EXPECT_TRUE(w.state.lesson_progress.lesson);  // cancelled: the lesson holds on
 }
 
 TEST(LessonWindow, ARefusalShowsAtThePointerUntilTheNextGesture) {
