@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -140,8 +141,8 @@ void choose_quietly(QComboBox* box, const std::string& wanted, const std::string
 
 }  // namespace
 
-LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
-    : QDialog(parent), state_(state), lesson_(lesson) {
+LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent, ReachWarner reach)
+    : QDialog(parent), state_(state), reach_(std::move(reach)), lesson_(lesson) {
   setObjectName(QStringLiteral("课堂任务编辑"));
   // A lesson with a title or tasks is one being edited again: the open one or the draft.
   const bool editing = !lesson.title.empty() || !lesson.tasks.empty();
@@ -152,7 +153,9 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   layout->addWidget(message(LessonField::Title));
   layout->addWidget(lock_boxes(lesson));
   out_of_reach_ = message_label(control_names::kLessonLocksMessage);
+  undecided_ = message_label(control_names::kLessonUndecidedMessage);
   layout->addWidget(out_of_reach_);
+  layout->addWidget(undecided_);
   // The task list on the left, the composer on the right.
   auto* body = new QHBoxLayout;
   body->addLayout(task_list(), 1);
@@ -418,9 +421,22 @@ void LessonEditor::show_tasks(int selected) {
 }
 
 void LessonEditor::show_tasks_out_of_reach() {
-  ReachWarnings reach = lesson_reach_warnings(state_, locks(), lesson_.tasks);
-  if (!reach.undecided.empty()) reach.warnings.push_back(std::move(reach.undecided));
-  show_message(out_of_reach_, qstr(joined_texts(reach.warnings, "\n")));
+  const ReachWarnings reach = reach_(state_, locks(), lesson_.tasks);
+  const std::pair<QLabel*, std::string> lines[] = {{out_of_reach_, joined_texts(reach.warnings, "\n")},
+                                                   {undecided_, reach.undecided}};
+  for (const auto& [label, text] : lines) {
+    show_message(label, qstr(text));
+    label->setFocusPolicy(text.empty() ? Qt::NoFocus : Qt::TabFocus);
+  }
+  // Rare, the line of the tasks not checked takes no room until it comes.
+  undecided_->setVisible(!reach.undecided.empty());
+}
+
+void LessonEditor::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  for (const QLabel* line : {out_of_reach_, undecided_})
+    if (!line->text().isEmpty()) announce_to_assistive_technology(this, line->text());
 }
 
 bool LessonEditor::event(QEvent* event) {

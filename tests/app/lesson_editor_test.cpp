@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "app/lesson_control_names.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_warnings.h"
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
@@ -51,7 +53,8 @@ std::string chosen_part(const QComboBox* box) {
 }
 
 struct Editor {
-  explicit Editor(const GlobalState& state, Lesson lesson = {}) : editor(state, lesson, nullptr) {}
+  explicit Editor(const GlobalState& state, Lesson lesson = {}, ReachWarner reach = lesson_reach_warnings)
+      : editor(state, lesson, nullptr, std::move(reach)) {}
   template <typename Widget = QWidget>
   Widget* find(const char* name) {
     auto* widget = editor.findChild<Widget*>(qstr(name));
@@ -449,6 +452,45 @@ TEST(LessonEditorWindow, NamesTheTasksTheLocksPutOutOfReach) {
   EXPECT_TRUE(w.ok()->isEnabled());  // a warning: the lesson may still be kept
   lock(Lock::Wires)->setChecked(false);
   EXPECT_EQ(w.message(control_names::kLessonLocksMessage), "");
+}
+
+// The tasks the reach could not decide stand on a line of their own under
+// its warnings, with why, in either language; the line goes with them.
+TEST(LessonEditorWindow, NamesTheTasksNotCheckedOnALineOfTheirOwn) {
+  const test::Experiment e = bench();
+  // The wires lock leaves the first task unchecked and warns of the second.
+  const ReachWarner reach = [](const GlobalState&, const LessonLocks& locks,
+                               const std::vector<LessonTask>& tasks) {
+    ReachWarnings said;
+    if (!locks.wires) return said;
+    said.warnings = {tasks_out_of_reach_text({tasks[1].text})};
+    said.undecided = tasks_undecided_text({{tasks[0].text, ReachUndecided::TooManyBoards}});
+    return said;
+  };
+  const Lesson lesson{
+      "两盏灯",
+      "",
+      {},
+      {{"两灯都发光", lamps_lit()}, {"接两盏灯", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}}}};
+  for (const char* language : {"zh", "en"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(install_ui_language(*ui_language_option(language)));
+    Editor w(e.state, lesson, reach);
+    QCheckBox* wires =
+        w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str());
+    EXPECT_EQ(w.message(control_names::kLessonUndecidedMessage), "");
+    wires->setChecked(true);
+    const bool chinese = language == std::string_view("zh");
+    EXPECT_EQ(w.message(control_names::kLessonLocksMessage),
+              chinese ? "学生在本课堂任务的限制下无法完成这些任务：“接两盏灯”"
+                      : tasks_out_of_reach_text({"接两盏灯"}));
+    EXPECT_EQ(w.message(control_names::kLessonUndecidedMessage),
+              chinese ? "未能检查：“两灯都发光”（可试的设置太多）"
+                      : "Not checked: “两灯都发光” (too many settings to try)");
+    wires->setChecked(false);
+    EXPECT_EQ(w.message(control_names::kLessonUndecidedMessage), "");
+  }
+  install_ui_language(ui_language_stored(""));
 }
 
 // A text the teacher typed stays as the range changes; emptied, the text
