@@ -40,12 +40,25 @@ Widget* named(Widget* widget, const char* name) {
   return widget;
 }
 
-QDoubleSpinBox* range_box(const char* name) {
-  auto* box = named(new QDoubleSpinBox, name);
-  box->setRange(-1e6, 1e6);
-  box->setDecimals(4);
-  return box;
-}
+// A box of a reading's range. It shows a value to every digit it has, with
+// no trailing zeros, as far as the ranges the checks take ("1.5–2 MΩ" on the
+// multimeter's ×10k range, "0.01234 V"),.
+class RangeBox final : public QDoubleSpinBox {
+ public:
+  explicit RangeBox(const char* name) {
+    setObjectName(qstr(name));
+    setDecimals(kDigits);
+    setRange(-kLargest, kLargest);
+  }
+  QString textFromValue(double value) const override {
+    QString text = locale().toString(value, 'f', QLocale::FloatingPointShortest);
+    return text.remove(locale().groupSeparator());
+  }
+
+ private:
+  static constexpr int kDigits = 12;
+  static constexpr double kLargest = 1e12;
+};
 
 // The message beside each field a refusal names, by LessonField.
 constexpr std::array<const char*, kLessonFieldCount> kMessageNames{
@@ -234,8 +247,8 @@ QWidget* LessonEditor::composer() {
   clear_more_ = named(new QPushButton(qui("Lesson editor", "清除")), control_names::kLessonClearMoreParts);
   more_layout->addWidget(more_, 1);
   more_layout->addWidget(clear_more_);
-  low_ = range_box(control_names::kLessonLowReading);
-  high_ = range_box(control_names::kLessonHighReading);
+  low_ = new RangeBox(control_names::kLessonLowReading);
+  high_ = new RangeBox(control_names::kLessonHighReading);
   type_key_ = named(new QComboBox, control_names::kLessonTypeKey);
   for (const KindChoice& kind : kinds_to_count()) type_key_->addItem(qstr(kind.shown), qstr(kind.type_key));
   count_ = named(new QSpinBox, control_names::kLessonPartCount);
@@ -489,6 +502,7 @@ void LessonEditor::fill_composer(int row) {
   }
   const LessonTask& task = lesson_.tasks[static_cast<std::size_t>(row)];
   const LessonCheck& check = task.check;
+  taken_range_.reset();
   {
     const QSignalBlocker quiet(check_kind_);
     check_kind_->setCurrentIndex(static_cast<int>(check.kind));
@@ -506,6 +520,7 @@ void LessonEditor::fill_composer(int row) {
       const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
       low_->setValue(in_unit(check.low, unit));
       high_->setValue(in_unit(check.high, unit));
+      taken_range_ = TakenRange{check.part, check.dial, check.low, check.high, low_->value(), high_->value()};
       break;
     }
     case CheckFields::KindCount:
@@ -535,8 +550,8 @@ LessonCheck LessonEditor::check() const {
       check.part = chosen(part_);
       check.dial = dial(check.part);
       const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
-      check.low = from_unit(low_->value(), unit);
-      check.high = from_unit(high_->value(), unit);
+      check.low = range_value(low_, check.part, check.dial, unit);
+      check.high = range_value(high_, check.part, check.dial, unit);
       break;
     }
     case CheckFields::KindCount:
@@ -546,6 +561,16 @@ LessonCheck LessonEditor::check() const {
   }
   check.more_parts = more_parts();
   return check;
+}
+
+double LessonEditor::range_value(const QDoubleSpinBox* box, const std::string& part, MultimeterKind dial,
+                                 const ReadingUnit& unit) const {
+  if (const std::optional<TakenRange>& taken = taken_range_;
+      taken && taken->part == part && taken->dial == dial) {
+    const bool low = box == low_;
+    if (box->value() == (low ? taken->low_shown : taken->high_shown)) return low ? taken->low : taken->high;
+  }
+  return from_unit(box->value(), unit);
 }
 
 std::vector<std::string> LessonEditor::more_parts() const {

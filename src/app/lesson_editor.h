@@ -10,7 +10,8 @@
 // (lesson/lesson_reach.h), as saving will warn of them, and on a line of its
 // own the tasks that could not be checked; a screen reader hears both as the
 // editor opens, and Tab comes to them. A multimeter task taken back keeps the
-// dial it was made on.
+// dial it was made on, and a range taken back and left as it is keeps every
+// digit it had.
 
 #include <QDialog>
 #include <array>
@@ -103,9 +104,21 @@ class LessonEditor : public QDialog {
   void move_task(int step);
   void tell_task_list(const std::string& done, const std::string& task_text);
 
+  // A reading's range taken back: the values the file holds, and what the
+  // range's boxes showed of them. A box still showing it keeps its value whole.
+  struct TakenRange {
+    std::string part;
+    MultimeterKind dial;
+    double low, high;
+    double low_shown, high_shown;
+  };
+  double range_value(const QDoubleSpinBox* box, const std::string& part, MultimeterKind dial,
+                     const ReadingUnit& unit) const;
+
   const GlobalState& state_;
   ReachWarner reach_;
   Lesson lesson_;
+  std::optional<TakenRange> taken_range_;
   std::vector<std::string> more_parts_;             // the further parts of the task taken back
   CheckKind more_parts_kind_ = CheckKind::LampLit;  // its kind of check
   // The parts last chosen: another kind of check chosen keeps them where it

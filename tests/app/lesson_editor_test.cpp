@@ -493,6 +493,39 @@ TEST(LessonEditorWindow, NamesTheTasksNotCheckedOnALineOfTheirOwn) {
   install_ui_language(ui_language_stored(""));
 }
 
+// A reading's range taken back shows every digit it has and, put back
+// untouched, keeps them: 1.5–2 MΩ on the multimeter's ohms, which the boxes
+// once cut to 1,000,000, and 0.01234–0.01236 V, once rounded to 0.0123–0.0124.
+// A box typed into keeps what was typed.
+TEST(LessonEditorWindow, KeepsARangeTakenBackWhole) {
+  test::Experiment e = test::multimeter_on(15, true);
+  e.add("压表双");
+  LessonCheck ohms{CheckKind::Reading, "多用表1", "", 1.5e6, 2e6, "", 0};
+  ohms.dial = MultimeterKind::Resistance;
+  const std::vector<LessonTask> tasks{
+      {"多用表读数", ohms}, {"V1读数", {CheckKind::Reading, "理想电压表1", "", 0.01234, 0.01236, "", 0}}};
+  Editor w(e.state, {"读数", "", {}, tasks});
+  auto* low = w.find<QDoubleSpinBox>(control_names::kLessonLowReading);
+  auto* high = w.find<QDoubleSpinBox>(control_names::kLessonHighReading);
+  QPushButton* replace = w.find<QPushButton>(control_names::kLessonReplaceTask);
+  w.select_task(0);
+  EXPECT_EQ(low->text(), QStringLiteral("1500000 Ω"));
+  EXPECT_EQ(high->text(), QStringLiteral("2000000 Ω"));
+  ASSERT_TRUE(replace->isEnabled());
+  replace->click();
+  w.select_task(1);
+  EXPECT_EQ(low->text(), QStringLiteral("0.01234 V"));
+  EXPECT_EQ(high->text(), QStringLiteral("0.01236 V"));
+  replace->click();
+  EXPECT_EQ(w.editor.lesson().tasks, tasks);
+
+  low->setValue(0.0123);
+  replace->click();
+  const LessonCheck typed = w.editor.lesson().tasks[1].check;
+  EXPECT_DOUBLE_EQ(typed.low, 0.0123);
+  EXPECT_EQ(typed.high, 0.01236);
+}
+
 // A text the teacher typed stays as the range changes; emptied, the text
 // follows the check again.
 TEST(LessonEditorWindow, KeepsATypedTaskText) {
