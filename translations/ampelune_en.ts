@@ -3012,6 +3012,11 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Task added: %1</translation>
     </message>
     <message>
+        <source>已改正：%1</source>
+        <extracomment>A slip or warning (%1) the editor showed is gone.</extracomment>
+        <translation>Resolved: %1</translation>
+    </message>
+    <message>
         <source>已修改任务：%1</source>
         <translation>Task changed: %1</translation>
     </message>

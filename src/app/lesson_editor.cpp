@@ -42,13 +42,15 @@ Widget* named(Widget* widget, const char* name) {
 
 // A box of a reading's range. It shows a value to every digit it has, with
 // no trailing zeros, as far as the ranges the checks take ("1.5–2 MΩ" on the
-// multimeter's ×10k range, "0.01234 V"),.
+// multimeter's ×10k range, "0.01234 V"), and takes a typed value once it is
+// settled (Tab, Enter), not at each key: "0" on the way to "0.35" is no value.
 class RangeBox final : public QDoubleSpinBox {
  public:
   explicit RangeBox(const char* name) {
     setObjectName(qstr(name));
     setDecimals(kDigits);
     setRange(-kLargest, kLargest);
+    setKeyboardTracking(false);
   }
   QString textFromValue(double value) const override {
     QString text = locale().toString(value, 'f', QLocale::FloatingPointShortest);
@@ -409,10 +411,15 @@ void LessonEditor::show_refusals() {
 
 void LessonEditor::show_message(QLabel* label, const QString& text, QWidget* field) {
   if (field != nullptr) field->setAccessibleDescription(text);
-  if (label->text() == text) return;
+  const QString was = label->text();
+  if (was == text) return;
   label->setText(text);
-  // The line changes out of the focus: a screen reader hears it as it comes.
-  if (!text.isEmpty() && isVisible()) announce_to_assistive_technology(this, text);
+  // The line changes out of the focus: a screen reader hears it as it comes,
+  // and hears it go.
+  if (!isVisible()) return;
+  //: A slip or warning (%1) the editor showed is gone.
+  const std::string gone = with_args(ui_text("Lesson editor", "已改正：%1"), {program_text(was)});
+  announce_to_assistive_technology(this, text.isEmpty() ? qstr(gone) : text);
 }
 
 void LessonEditor::show_tasks(int selected) {

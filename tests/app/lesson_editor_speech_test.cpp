@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -171,6 +172,40 @@ TEST(LessonEditorSpeech, TheWarningsAreToldAsTheEditorOpensAndTabComesToThem) {
     EXPECT_EQ(line->objectName(), qstr(name));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name).toStdString(), text);
   }
+}
+
+// A bound typed into its box is judged once it is a value: the "0" on the way
+// to "0.35" is not refused aloud, and a refusal that goes is told gone.
+TEST(LessonEditorSpeech, ARangeIsJudgedAloudOnceTyped) {
+  test::Experiment e = test::lamp_and_switch(false);
+  e.add("压表双");
+  ShownEditor shown(e.state);
+  LessonEditor& editor = shown.editor;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  shown.find<QComboBox>(control_names::kLessonCheckKind)
+      ->setCurrentIndex(static_cast<int>(CheckKind::Reading));
+  auto* high = shown.find<QDoubleSpinBox>(control_names::kLessonHighReading);
+  high->setValue(0.5);
+  shown.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(0.3);
+  Listening reader(&editor);
+  const auto type = [&](const char* text) {
+    high->setFocus();
+    high->selectAll();
+    reader.clear();
+    QTest::keyClicks(high, QString::fromLatin1(text));
+  };
+  type("0.35");
+  EXPECT_TRUE(reader.said_nothing());
+  QTest::keyClick(high, Qt::Key_Tab);
+  EXPECT_DOUBLE_EQ(high->value(), 0.35);
+  EXPECT_TRUE(reader.said_nothing());
+  type("0.2");
+  QTest::keyClick(high, Qt::Key_Tab);
+  EXPECT_TRUE(reader.said("读数上限不能小于下限"));
+  type("0.5");
+  EXPECT_TRUE(reader.said_nothing());
+  QTest::keyClick(high, Qt::Key_Tab);
+  EXPECT_TRUE(reader.said("已改正：读数上限不能小于下限"));
 }
 
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {
