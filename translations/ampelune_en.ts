@@ -2849,6 +2849,10 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>The lesson file is damaged (%1).</translation>
     </message>
     <message>
+        <source>课堂任务文件已损坏：内容与保存时记下的校验值不符。</source>
+        <translation>The lesson file is damaged: its contents do not match the checksum saved with them.</translation>
+    </message>
+    <message>
         <source>第%1个任务：%2</source>
         <translation>Task %1: %2</translation>
     </message>
@@ -3044,6 +3048,11 @@ To put the brush away: right-click the experiment area to go back to the select 
         <translation>Task added: %1</translation>
     </message>
     <message>
+        <source>已改正：%1</source>
+        <extracomment>A slip or warning (%1) the editor showed is gone.</extracomment>
+        <translation>Resolved: %1</translation>
+    </message>
+    <message>
         <source>已修改任务：%1</source>
         <translation>Task changed: %1</translation>
     </message>
@@ -3177,6 +3186,10 @@ To put the brush away: right-click the experiment area to go back to the select 
     <message>
         <source>新建课堂任务…</source>
         <translation>New Lesson…</translation>
+    </message>
+    <message>
+        <source>修改课堂任务…</source>
+        <translation>Edit Lesson…</translation>
     </message>
     <message>
         <source>保存课堂任务…</source>

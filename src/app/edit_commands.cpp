@@ -154,6 +154,7 @@ void settle_edits(AppContext& context) {
   close_edit(context.state, Board::Experiment, said);
   close_edit(context.state, Board::Drawing, drawn);
   mark_changed_lesson_tasks(context);
+  unsave_changed_lesson_draft(context);
   follow_edits_in_diagram();
   if (AreaReader* reader = context.widgets.area_reader) reader->input_settled(said, false);
   if (AreaReader* reader = context.widgets.board_reader) reader->input_settled(drawn, false);

@@ -22,11 +22,13 @@ bool is_lesson_path(std::string_view path);
 // Edits a lesson (the editor window): returns the edited lesson, nothing when cancelled.
 using LessonEditing = std::function<std::optional<Lesson>(const Lesson&)>;
 
-// 新建课堂任务…: the editor over the lesson being made (a new one over the
-// current experiment the first time, or the open lesson's title, locks and
-// tasks); what it accepts is kept for saving, as a draft the task panel
-// shows, and an open lesson ends: its draft takes its place.
+// 新建课堂任务… and 修改课堂任务…: the editor over the lesson being made (a
+// new one over the current experiment the first time, or the open lesson's
+// title, locks and tasks); what it accepts is kept for saving, as a draft
+// the task panel shows, and an open lesson ends: its draft takes its place.
 void edit_new_lesson(AppContext& context, const LessonEditing& editor);
+// Whether there is a lesson for 修改课堂任务… to edit: one open, or one being made.
+bool has_lesson_to_edit(const AppState& state);
 
 // 保存课堂任务…: writes the lesson being made, with the experiment as it is
 // now, to a file the user picks; without one the editor comes first. A

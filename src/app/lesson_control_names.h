@@ -39,5 +39,7 @@ inline constexpr char kLessonHighReadingMessage[] = "读数上限提示";
 inline constexpr char kLessonPartCountMessage[] = "元件个数提示";
 // Under the locks: the tasks they keep out of the pupil's reach.
 inline constexpr char kLessonLocksMessage[] = "限制提示";
+// Under it: the tasks the editor could not check.
+inline constexpr char kLessonUndecidedMessage[] = "未能检查提示";
 
 }  // namespace amp::control_names

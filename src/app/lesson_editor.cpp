@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -39,12 +40,27 @@ Widget* named(Widget* widget, const char* name) {
   return widget;
 }
 
-QDoubleSpinBox* range_box(const char* name) {
-  auto* box = named(new QDoubleSpinBox, name);
-  box->setRange(-1e6, 1e6);
-  box->setDecimals(4);
-  return box;
-}
+// A box of a reading's range. It shows a value to every digit it has, with
+// no trailing zeros, as far as the ranges the checks take ("1.5–2 MΩ" on the
+// multimeter's ×10k range, "0.01234 V"), and takes a typed value once it is
+// settled (Tab, Enter), not at each key: "0" on the way to "0.35" is no value.
+class RangeBox final : public QDoubleSpinBox {
+ public:
+  explicit RangeBox(const char* name) {
+    setObjectName(qstr(name));
+    setDecimals(kDigits);
+    setRange(-kLargest, kLargest);
+    setKeyboardTracking(false);
+  }
+  QString textFromValue(double value) const override {
+    QString text = locale().toString(value, 'f', QLocale::FloatingPointShortest);
+    return text.remove(locale().groupSeparator());
+  }
+
+ private:
+  static constexpr int kDigits = 12;
+  static constexpr double kLargest = 1e12;
+};
 
 // The message beside each field a refusal names, by LessonField.
 constexpr std::array<const char*, kLessonFieldCount> kMessageNames{
@@ -140,8 +156,8 @@ void choose_quietly(QComboBox* box, const std::string& wanted, const std::string
 
 }  // namespace
 
-LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent)
-    : QDialog(parent), state_(state), lesson_(lesson) {
+LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent, ReachWarner reach)
+    : QDialog(parent), state_(state), reach_(std::move(reach)), lesson_(lesson) {
   setObjectName(QStringLiteral("课堂任务编辑"));
   // A lesson with a title or tasks is one being edited again: the open one or the draft.
   const bool editing = !lesson.title.empty() || !lesson.tasks.empty();
@@ -152,7 +168,9 @@ LessonEditor::LessonEditor(const GlobalState& state, const Lesson& lesson, QWidg
   layout->addWidget(message(LessonField::Title));
   layout->addWidget(lock_boxes(lesson));
   out_of_reach_ = message_label(control_names::kLessonLocksMessage);
+  undecided_ = message_label(control_names::kLessonUndecidedMessage);
   layout->addWidget(out_of_reach_);
+  layout->addWidget(undecided_);
   // The task list on the left, the composer on the right.
   auto* body = new QHBoxLayout;
   body->addLayout(task_list(), 1);
@@ -231,8 +249,8 @@ QWidget* LessonEditor::composer() {
   clear_more_ = named(new QPushButton(qui("Lesson editor", "清除")), control_names::kLessonClearMoreParts);
   more_layout->addWidget(more_, 1);
   more_layout->addWidget(clear_more_);
-  low_ = range_box(control_names::kLessonLowReading);
-  high_ = range_box(control_names::kLessonHighReading);
+  low_ = new RangeBox(control_names::kLessonLowReading);
+  high_ = new RangeBox(control_names::kLessonHighReading);
   type_key_ = named(new QComboBox, control_names::kLessonTypeKey);
   for (const KindChoice& kind : kinds_to_count()) type_key_->addItem(qstr(kind.shown), qstr(kind.type_key));
   count_ = named(new QSpinBox, control_names::kLessonPartCount);
@@ -393,10 +411,15 @@ void LessonEditor::show_refusals() {
 
 void LessonEditor::show_message(QLabel* label, const QString& text, QWidget* field) {
   if (field != nullptr) field->setAccessibleDescription(text);
-  if (label->text() == text) return;
+  const QString was = label->text();
+  if (was == text) return;
   label->setText(text);
-  // The line changes out of the focus: a screen reader hears it as it comes.
-  if (!text.isEmpty() && isVisible()) announce_to_assistive_technology(this, text);
+  // The line changes out of the focus: a screen reader hears it as it comes,
+  // and hears it go.
+  if (!isVisible()) return;
+  //: A slip or warning (%1) the editor showed is gone.
+  const std::string gone = with_args(ui_text("Lesson editor", "已改正：%1"), {program_text(was)});
+  announce_to_assistive_technology(this, text.isEmpty() ? qstr(gone) : text);
 }
 
 void LessonEditor::show_tasks(int selected) {
@@ -418,9 +441,22 @@ void LessonEditor::show_tasks(int selected) {
 }
 
 void LessonEditor::show_tasks_out_of_reach() {
-  ReachWarnings reach = lesson_reach_warnings(state_, locks(), lesson_.tasks);
-  if (!reach.undecided.empty()) reach.warnings.push_back(std::move(reach.undecided));
-  show_message(out_of_reach_, qstr(joined_texts(reach.warnings, "\n")));
+  const ReachWarnings reach = reach_(state_, locks(), lesson_.tasks);
+  const std::pair<QLabel*, std::string> lines[] = {{out_of_reach_, joined_texts(reach.warnings, "\n")},
+                                                   {undecided_, reach.undecided}};
+  for (const auto& [label, text] : lines) {
+    show_message(label, qstr(text));
+    label->setFocusPolicy(text.empty() ? Qt::NoFocus : Qt::TabFocus);
+  }
+  // Rare, the line of the tasks not checked takes no room until it comes.
+  undecided_->setVisible(!reach.undecided.empty());
+}
+
+void LessonEditor::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  for (const QLabel* line : {out_of_reach_, undecided_})
+    if (!line->text().isEmpty()) announce_to_assistive_technology(this, line->text());
 }
 
 bool LessonEditor::event(QEvent* event) {
@@ -473,6 +509,7 @@ void LessonEditor::fill_composer(int row) {
   }
   const LessonTask& task = lesson_.tasks[static_cast<std::size_t>(row)];
   const LessonCheck& check = task.check;
+  taken_range_.reset();
   {
     const QSignalBlocker quiet(check_kind_);
     check_kind_->setCurrentIndex(static_cast<int>(check.kind));
@@ -490,6 +527,7 @@ void LessonEditor::fill_composer(int row) {
       const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
       low_->setValue(in_unit(check.low, unit));
       high_->setValue(in_unit(check.high, unit));
+      taken_range_ = TakenRange{check.part, check.dial, check.low, check.high, low_->value(), high_->value()};
       break;
     }
     case CheckFields::KindCount:
@@ -519,8 +557,8 @@ LessonCheck LessonEditor::check() const {
       check.part = chosen(part_);
       check.dial = dial(check.part);
       const ReadingUnit& unit = reading_unit(state_, check.part, check.dial);
-      check.low = from_unit(low_->value(), unit);
-      check.high = from_unit(high_->value(), unit);
+      check.low = range_value(low_, check.part, check.dial, unit);
+      check.high = range_value(high_, check.part, check.dial, unit);
       break;
     }
     case CheckFields::KindCount:
@@ -530,6 +568,16 @@ LessonCheck LessonEditor::check() const {
   }
   check.more_parts = more_parts();
   return check;
+}
+
+double LessonEditor::range_value(const QDoubleSpinBox* box, const std::string& part, MultimeterKind dial,
+                                 const ReadingUnit& unit) const {
+  if (const std::optional<TakenRange>& taken = taken_range_;
+      taken && taken->part == part && taken->dial == dial) {
+    const bool low = box == low_;
+    if (box->value() == (low ? taken->low_shown : taken->high_shown)) return low ? taken->low : taken->high;
+  }
+  return from_unit(box->value(), unit);
 }
 
 std::vector<std::string> LessonEditor::more_parts() const {

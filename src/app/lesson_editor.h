@@ -7,15 +7,20 @@
 // to a screen reader as it appears); the lists, the texts and the refusals
 // come from lesson/lesson_editing.h and lesson/lesson_refusals.h. Under the
 // locks stand the tasks they keep out of the pupil's reach
-// (lesson/lesson_reach.h), as saving will warn of them. A multimeter task
-// taken back keeps the dial it was made on.
+// (lesson/lesson_reach.h), as saving will warn of them, and on a line of its
+// own the tasks that could not be checked; a screen reader hears both as the
+// editor opens, and Tab comes to them. A multimeter task taken back keeps the
+// dial it was made on, and a range taken back and left as it is keeps every
+// digit it had.
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "lesson/lesson.h"
 #include "lesson/lesson_refusals.h"
+#include "lesson/lesson_warnings.h"
 #include "lesson/reading_units.h"
 #include "model/global_state.h"
 
@@ -32,11 +37,17 @@ class QTreeWidget;
 
 namespace amp {
 
+// What the editor warns of under the locks (lesson_reach_warnings; tests put
+// in what they need).
+using ReachWarner =
+    std::function<ReachWarnings(const GlobalState&, const LessonLocks&, const std::vector<LessonTask>&)>;
+
 class LessonEditor : public QDialog {
   Q_OBJECT
 
  public:
-  LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent);
+  LessonEditor(const GlobalState& state, const Lesson& lesson, QWidget* parent,
+               ReachWarner reach = lesson_reach_warnings);
 
   // The lesson as edited (its experiment left as it came).
   Lesson lesson() const;
@@ -46,6 +57,8 @@ class LessonEditor : public QDialog {
   // check), and gives back what it grew as the row goes.
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The warnings standing under the locks are told as the editor opens.
+  void showEvent(QShowEvent* event) override;
   // Tab that passes over 添加任务 while a slip keeps it disabled says why.
   bool focusNextPrevChild(bool next) override;
 
@@ -69,6 +82,7 @@ class LessonEditor : public QDialog {
   // Shows `text` on a red message line; a text that comes while the window
   // is up is told to a screen reader, and is the description of `field`.
   void show_message(QLabel* label, const QString& text, QWidget* field = nullptr);
+  // The warnings under the locks, each a line Tab comes to while it says something.
   void show_tasks_out_of_reach();
   LessonLocks locks() const;
   void show_tasks(int selected);
@@ -90,17 +104,30 @@ class LessonEditor : public QDialog {
   void move_task(int step);
   void tell_task_list(const std::string& done, const std::string& task_text);
 
+  // A reading's range taken back: the values the file holds, and what the
+  // range's boxes showed of them. A box still showing it keeps its value whole.
+  struct TakenRange {
+    std::string part;
+    MultimeterKind dial;
+    double low, high;
+    double low_shown, high_shown;
+  };
+  double range_value(const QDoubleSpinBox* box, const std::string& part, MultimeterKind dial,
+                     const ReadingUnit& unit) const;
+
   const GlobalState& state_;
+  ReachWarner reach_;
   Lesson lesson_;
+  std::optional<TakenRange> taken_range_;
   std::vector<std::string> more_parts_;             // the further parts of the task taken back
   CheckKind more_parts_kind_ = CheckKind::LampLit;  // its kind of check
   // The parts last chosen: another kind of check chosen keeps them where it
   // can name them, and chosen back finds them again.
   std::string wanted_part_;
   std::string wanted_other_;
-  bool text_typed_ = false;    // the task text is the teacher's, not written from the check
+  bool text_typed_ = false;                  // the task text is the teacher's, not written from the check
   const ReadingUnit* range_unit_ = nullptr;  // the unit the range's boxes show
-  QSize grown_by_rows_{0, 0};  // what the rows shown made the window grow by
+  QSize grown_by_rows_{0, 0};                // what the rows shown made the window grow by
   QLineEdit* title_;
   std::vector<QCheckBox*> locks_;
   QTreeWidget* tasks_;
@@ -123,6 +150,7 @@ class LessonEditor : public QDialog {
   QPushButton* ok_;
   std::array<QLabel*, kLessonFieldCount> messages_{};  // by LessonField
   QLabel* out_of_reach_;
+  QLabel* undecided_;
 };
 
 // Runs the editor modal over `parent`: the lesson accepted, nothing when cancelled.

@@ -24,6 +24,8 @@ void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
   const Item items[] = {
       {"new_lesson", AMP_TEXT("Menu", "新建课堂任务…"),
        [&context, editor] { edit_new_lesson(context, editor); }},
+      {"edit_lesson", AMP_TEXT("Menu", "修改课堂任务…"),
+       [&context, editor] { edit_new_lesson(context, editor); }},
       {"save_lesson", AMP_TEXT("Menu", "保存课堂任务…"),
        [&context, editor] { save_lesson(context, editor); }},
       {"open_lesson", AMP_TEXT("Menu", "打开课堂任务…"), [&context] { open_lesson(context); }},
@@ -34,6 +36,11 @@ void add_lesson_menu(QMenu* file_menu, AppContext& context, QWidget* window) {
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, window, handler);
   }
+  // Editing asks for a lesson to edit: the one open or the one being made.
+  QAction* edit = menu->findChild<QAction*>(QStringLiteral("edit_lesson"));
+  const auto follow_lesson = [&context, edit] { edit->setEnabled(has_lesson_to_edit(context.state)); };
+  follow_lesson();
+  QObject::connect(menu, &QMenu::aboutToShow, window, follow_lesson);
   // Below the commands, the lessons that come with the program: one menu
   // for everything about lessons.
   menu->addSeparator();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/lesson_control_names.h"
+#include "platform/accessible_texts.h"
 #include "platform/image_canvas.h"
 #include "platform/qt_text.h"
 #include "platform/ui_language.h"
@@ -46,12 +47,14 @@ LessonPanel::LessonPanel(QWidget* parent) : QDockWidget(qui("Menu", "课堂任�
   key->setContext(Qt::WindowShortcut);
   connect(key, &QShortcut::activated, this, &LessonPanel::to_tasks);
   tasks_->installEventFilter(this);
+  tell_current_row_on_focus(tasks_);
 }
 
 void LessonPanel::to_tasks() {
   if (isHidden() || tasks_->count() == 0) return;
   came_from_ = QApplication::focusWidget();
   activateWindow();
+  tasks_->setCurrentRow(0);  // the tasks read from the first
   tasks_->setFocus(Qt::ShortcutFocusReason);
 }
 
@@ -63,20 +66,6 @@ void LessonPanel::back() {
 
 bool LessonPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched != tasks_) return false;
-  if (event->type() == QEvent::FocusIn) {
-    // The list tells which task it stands on only as that task becomes its
-    // current one with the focus in the list: it is made so again once the
-    // list has told its own focus.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          const int row = std::max(tasks_->currentRow(), 0);
-          tasks_->setCurrentRow(-1);
-          tasks_->setCurrentRow(row);
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
   // In the list, F8 and Esc go back (before the window's F8 would take them).
   if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
@@ -92,7 +81,8 @@ int notes_right_edge(const GlobalState& state, const QWidget& canvas) {
   for (const AnnotationRecord& note : state.experiment_annotations) {
     probe.set_font(canvas_font(note.font));
     int widest = note.width;
-    for (const std::string& line : annotation_lines(note.text)) widest = std::max(widest, probe.text_width(line));
+    for (const std::string& line : annotation_lines(note.text))
+      widest = std::max(widest, probe.text_width(line));
     const Point end = state.experiment_view.to_window({note.x + widest, note.y});
     right = std::max(right, canvas.mapToGlobal(QPoint(end.x, end.y)).x());
   }

@@ -4,6 +4,7 @@
 
 #include "editing/area_descriptions.h"
 #include "editing/dialog_control_names.h"
+#include "editing/lesson_guard.h"
 #include "model/ui_text.h"
 #include "platform/ui_language.h"
 #include "view/area_items.h"
@@ -40,6 +41,9 @@ WireChooser::WireChooser(const WireChoices& choices, QWidget* parent)
     : ChoiceDialog(kWireTexts, choice_titles(choices.own), choice_titles(choices.others), parent) {}
 
 void open_wire_chooser(AppContext& context, QWidget* parent) {
+  // Refused where the lock refuses it, before any list is chosen from: the
+  // refusal is said at once, not after a wiring that comes to nothing.
+  if (!lesson_allows(context, LessonChange::Wire)) return;
   const AreaItem item = focused_item(context.state);
   if (item.kind != AreaItemKind::Part) {
     context.services.message_box(

@@ -1,6 +1,7 @@
 #include "platform/accessible_texts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -8,9 +9,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -274,6 +277,43 @@ void tell_choices(QComboBox* box) {
     if (box->hasFocus()) announce_to_assistive_technology(box->window(), box->currentText());
   });
 }
+
+namespace {
+
+// Tells a view's current row again once the view has told its own focus.
+class CurrentRowTeller final : public QObject {
+ public:
+  explicit CurrentRowTeller(QAbstractItemView* view) : QObject(view), view_(view) {
+    view->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn)
+      QMetaObject::invokeMethod(this, &CurrentRowTeller::tell, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  void tell() {
+    QAbstractItemModel* model = view_->model();
+    if (!view_->hasFocus() || model == nullptr || model->rowCount(view_->rootIndex()) == 0) return;
+    if (!view_->currentIndex().isValid()) view_->setCurrentIndex(model->index(0, 0, view_->rootIndex()));
+    // Made current again, the row is told by the view itself, as the keys'
+    // moves are: a screen reader follows them from there. The selection and
+    // what the view's owner hears of its current row stay as they were.
+    const QModelIndex row = view_->currentIndex();
+    const QSignalBlocker quiet(view_);
+    view_->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    view_->selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+  }
+
+  QAbstractItemView* view_;
+};
+
+}  // namespace
+
+void tell_current_row_on_focus(QAbstractItemView* view) { new CurrentRowTeller(view); }
 
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink) {
   const AccessibleEventSink was = g_sink;

@@ -9,6 +9,7 @@
 #include "model/ui_text.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAccessibleEvent;
 class QComboBox;
 class QString;
@@ -70,6 +71,11 @@ void announce_to_assistive_technology(QWidget* window, const QString& text);
 // box has the focus: Qt's Linux bridge sends it as a changed name, which
 // Orca cannot read.
 void tell_choices(QComboBox* box);
+// A list tells the row it stands on as the focus comes to it: Qt makes the
+// first row current before it tells the view's own focus, and a screen
+// reader heard no row. A view with rows and none current stands on the
+// first. (Qt tells the row only while a screen reader listens.)
+void tell_current_row_on_focus(QAbstractItemView* view);
 // Returns the sink it replaces (null: Qt's accessibility).
 AccessibleEventSink install_accessible_event_sink(AccessibleEventSink sink);
 

@@ -1,13 +1,16 @@
 #include "platform/lesson_file.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "lesson/lesson_grading.h"
 #include "lesson/lesson_refusals.h"
@@ -26,6 +29,12 @@ constexpr std::string_view kUnknownCheck = AMP_TEXT("Lesson", "课堂任务文�
 constexpr std::string_view kUnknownKind = AMP_TEXT("Lesson", "课堂任务文件中有本程序不认识的元件种类：%1");
 //: A lesson file holds what the lesson editor refuses; %1 says what.
 constexpr std::string_view kRefused = AMP_TEXT("Lesson", "课堂任务文件已损坏（%1）。");
+constexpr std::string_view kDigestDiffers =
+    AMP_TEXT("Lesson", "课堂任务文件已损坏：内容与保存时记下的校验值不符。");
+
+// The versions this program reads: the first holds no digest, the one it writes must.
+constexpr int kUndigestedVersion = 1;
+constexpr const char* kDigestKey = "digest";
 
 // The locks by their names in the file.
 struct LockField {
@@ -39,14 +48,30 @@ constexpr LockField kLockFields[] = {{"parts", &LessonLocks::parts},
 
 std::string utf8_of(const QJsonValue& value) { return value.toString().toStdString(); }
 
-// The number of keys in a JSON text whose strings are all as JSON has them,
-// or nothing. Qt's parser takes what JSON does not: a control character
-// inside a string, an escape of no meaning ("\x" reads as "x") and half of
-// a surrogate pair (read as "?"). Only for a text Qt has parsed: every
-// quote outside a string opens one.
+// Whether every point of a number in `text` (JSON outside its strings) has a
+// digit on either side, as JSON asks: Qt's parser reads ".22", "1." and
+// "-.5" as numbers.
+bool points_between_digits(std::string_view text) {
+  const auto digit = [&text](std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+  };
+  for (std::size_t at = text.find('.'); at != std::string_view::npos; at = text.find('.', at + 1))
+    if (at == 0 || !digit(at - 1) || !digit(at + 1)) return false;
+  return true;
+}
+
+// The number of keys in a JSON text whose strings and numbers are all as
+// JSON has them, or nothing. Qt's parser takes what JSON does not: a control
+// character inside a string, an escape of no meaning ("\x" reads as "x"),
+// half of a surrogate pair (read as "?") and a number's point without a digit
+// beside it. Only for a text Qt has parsed: every quote outside a string
+// opens one.
 std::optional<std::size_t> json_keys(std::string_view text) {
   std::size_t keys = 0;
-  for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at)) {
+  for (std::size_t from = 0, at = text.find('"');; from = at, at = text.find('"', at)) {
+    if (!points_between_digits(text.substr(from, at == std::string_view::npos ? at : at - from)))
+      return std::nullopt;
+    if (at == std::string_view::npos) break;
     bool surrogate_open = false;  // a high surrogate waits for its low one
     for (++at; at < text.size() && text[at] != '"'; ++at) {
       if (static_cast<unsigned char>(text[at]) < 0x20 || (surrogate_open && text[at] != '\\'))
@@ -174,18 +199,82 @@ std::variant<LessonTask, std::string> read_task(const QJsonValue& value) {
   return task;
 }
 
-QJsonObject lesson_object(const Lesson& lesson) {
+// A value as one text of this program's own, whatever writer laid the file
+// out: an object's keys in order, strings with their quotes and backslashes
+// escaped, numbers as the shortest text that reads back to them.
+void append_canonical(std::string& text, const QJsonValue& value) {
+  const auto append_string = [&text](const QString& string) {
+    text += '"';
+    for (const char c : string.toStdString()) {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '"';
+  };
+  switch (value.type()) {
+    case QJsonValue::Object: {
+      const QJsonObject object = value.toObject();
+      text += '{';
+      for (auto member = object.begin(); member != object.end(); ++member) {
+        append_string(member.key());
+        text += ':';
+        append_canonical(text, member.value());
+        text += ',';
+      }
+      text += '}';
+      break;
+    }
+    case QJsonValue::Array:
+      text += '[';
+      for (const QJsonValue& item : value.toArray()) {
+        append_canonical(text, item);
+        text += ',';
+      }
+      text += ']';
+      break;
+    case QJsonValue::String:
+      append_string(value.toString());
+      break;
+    case QJsonValue::Double: {
+      std::array<char, 32> digits{};
+      text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value.toDouble()).ptr);
+      break;
+    }
+    case QJsonValue::Bool:
+      text += value.toBool() ? "true" : "false";
+      break;
+    default:
+      text += "null";
+      break;
+  }
+}
+
+// The digest of what a lesson's object holds besides its digest: SHA-256, in hex.
+QString content_digest(QJsonObject object) {
+  object.remove(QLatin1String(kDigestKey));
+  std::string text;
+  append_canonical(text, object);
+  return QString::fromLatin1(
+      QCryptographicHash::hash(QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                               QCryptographicHash::Sha256)
+          .toHex());
+}
+
+// The lesson's object as a writer of `version` writes it.
+QJsonObject lesson_object(const Lesson& lesson, int version = kLessonFormatVersion) {
   QJsonObject locks;
   for (const LockField& field : kLockFields) locks[field.key] = lesson.locks.*field.member;
   QJsonArray tasks;
   for (const LessonTask& task : lesson.tasks) tasks.append(task_object(task));
   const QByteArray experiment(lesson.experiment.data(), static_cast<qsizetype>(lesson.experiment.size()));
-  return {{"format", qstr(kLessonFormatName)},
-          {"version", kLessonFormatVersion},
-          {"title", qstr(lesson.title)},
-          {"experiment", QString::fromLatin1(experiment.toBase64())},
-          {"locks", locks},
-          {"tasks", tasks}};
+  QJsonObject object{{"format", qstr(kLessonFormatName)},
+                     {"version", version},
+                     {"title", qstr(lesson.title)},
+                     {"experiment", QString::fromLatin1(experiment.toBase64())},
+                     {"locks", locks},
+                     {"tasks", tasks}};
+  if (version != kUndigestedVersion) object[kDigestKey] = content_digest(object);
+  return object;
 }
 
 }  // namespace
@@ -210,12 +299,14 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
   if (!root["version"].isDouble()) return ui_text("Lesson", kDamaged);
   // The version as the file writes it, to every digit: a version a hair
   // from 1 is not shown as 1.
-  if (root["version"].toDouble() != kLessonFormatVersion)
-    return with_args(
-        ui_text("Lesson", kUnknownVersion),
-        {QString::number(root["version"].toDouble(), 'g', QLocale::FloatingPointShortest).toStdString()});
+  const double version = root["version"].toDouble();
+  if (version != kUndigestedVersion && version != kLessonFormatVersion)
+    return with_args(ui_text("Lesson", kUnknownVersion),
+                     {QString::number(version, 'g', QLocale::FloatingPointShortest).toStdString()});
+  const bool digested = version != kUndigestedVersion;
   if (!root["title"].isString() || !root["experiment"].isString() || !root["locks"].isObject() ||
-      !root["tasks"].isArray() || json_keys(bytes) != keys_in(root))
+      !root["tasks"].isArray() || root[kDigestKey].isString() != digested ||
+      json_keys(bytes) != keys_in(root))
     return ui_text("Lesson", kDamaged);
   Lesson lesson;
   lesson.title = utf8_of(root["title"]);
@@ -236,8 +327,14 @@ std::variant<Lesson, std::string> read_lesson_file(std::string_view bytes, std::
     lesson.tasks.push_back(std::move(std::get<LessonTask>(task)));
   }
   // No writer writes a key it does not know, nor leaves out one it does:
-  // what was read, written again, is what the file holds.
-  if (lesson_object(lesson) != root) return ui_text("Lesson", kDamaged);
+  // what was read, written again, is what the file holds, but for a digest
+  // that does not match it.
+  const QJsonObject written = lesson_object(lesson, static_cast<int>(version));
+  if (written != root) {
+    QJsonObject with_its_digest = written;
+    with_its_digest[kDigestKey] = root[kDigestKey];
+    return ui_text("Lesson", digested && with_its_digest == root ? kDigestDiffers : kDamaged);
+  }
   // Nor what the editor refuses to keep.
   if (const std::optional<Refusal> refused = lesson_refusal(*board, lesson.title, lesson.tasks))
     return with_args(ui_text("Lesson", kRefused), {refused->text});

@@ -1,8 +1,10 @@
 #pragma once
 // The lesson file (*.ail, "课堂任务文件"): a UTF-8 JSON document with the
 // format's name and version, the title, the experiment as the exact bytes of
-// an experiment file (base64), the locks and the tasks. The experiment's own
-// format is untouched inside it.
+// an experiment file (base64), the locks and the tasks, and from version 2
+// the digest of all of these, so that a lesson changed on disk (a digit of a
+// range flipped into another valid range) is refused rather than graded. The
+// experiment's own format is untouched inside it.
 
 #include <optional>
 #include <string>
@@ -14,7 +16,8 @@
 
 namespace amp {
 
-inline constexpr int kLessonFormatVersion = 1;
+// Version 1 holds no digest; the writer writes version 2, which must.
+inline constexpr int kLessonFormatVersion = 2;
 // A lesson holds one experiment file, written in base64: a third larger.
 inline constexpr std::size_t kMaxLessonFileSize = 24 * 1024 * 1024;
 
@@ -23,7 +26,8 @@ std::string lesson_file_bytes(const Lesson& lesson);
 
 // The lesson the bytes hold, or why they hold none: damaged or cut short
 // (anything the writer would not write: a key it does not know or twice, a
-// string JSON does not allow), not a lesson at all, of a version this
+// string or a number JSON does not allow, a digest that does not match
+// what the file holds), not a lesson at all, of a version this
 // program does not know, with an experiment that does not read under
 // `key_text`, with a check it does not know, or holding what the editor
 // refuses (lesson_refusal over its own experiment: a range whose low end is

@@ -89,6 +89,15 @@ void tell_lesson_tasks_met(AppContext& context) {
                                MessageIcon::Information);
 }
 
+void unsave_changed_lesson_draft(AppContext& context) {
+  AppState& state = context.state;
+  if (!state.lesson_draft || state.lesson_draft_saved_to.empty() ||
+      edit_text(state, Board::Experiment) == state.lesson_draft_saved_over)
+    return;
+  state.lesson_draft_saved_to.clear();
+  context.controls.show_lesson_tasks();
+}
+
 void mark_changed_lesson_tasks(AppContext& context) {
   const LessonProgress& progress = context.state.lesson_progress;
   if (progress.lesson && !same_edit_text(context.state.experiment_records(), progress.marked))

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app_context.h"
 #include "model/ui_text.h"
+#include "platform/app_context.h"
 
 namespace amp {
 
@@ -60,5 +60,10 @@ void tell_lesson_tasks_met(AppContext& context);
 // The same when the experiment changed since the tasks were last marked (its
 // edit text differs): run once a gesture is over, whichever gesture it was.
 void mark_changed_lesson_tasks(AppContext& context);
+
+// A lesson being made that was saved and whose experiment changed since is
+// unsaved again (its file holds the board as it was): the panel says so and
+// every way out asks about it. Run once a gesture is over, as above.
+void unsave_changed_lesson_draft(AppContext& context);
 
 }  // namespace amp

@@ -820,12 +820,18 @@ TEST(AreaKeys, WireAndPlaceKeysAreHeldByTheirLocks) {
     if (locked) w.lock({Lock::Wires, Lock::Parts});
     const std::size_t wires = w.state.experiment_wires.size(), parts = w.state.experiment_components.size();
     w.focus_part("电灯1");
-    QTimer::singleShot(0, [] {
+    // Under the lock the key is refused before the chooser opens, with the lock's reason.
+    bool chosen_from = false;
+    QTimer::singleShot(0, [&chosen_from] {
       QWidget* chooser = QApplication::activeModalWidget();
-      ASSERT_NE(chooser, nullptr);
+      if (chooser == nullptr) return;
+      chosen_from = true;
       QTest::keyClick(chooser->findChild<QListWidget*>(qstr(control_names::kWireToList)), Qt::Key_Return);
     });
     w.key(Qt::Key_W);
+    QApplication::processEvents();
+    EXPECT_EQ(chosen_from, !locked);
+    EXPECT_EQ(w.state.lesson_progress.refusal, locked ? "本课堂任务不允许改动导线。" : "");
     EXPECT_EQ(w.state.experiment_wires.size(), wires + (locked ? 0 : 1));
     QToolButton* resistor = nullptr;
     for (QToolButton* button : w.window.findChildren<QToolButton*>(qstr(control_names::kPartButton)))

@@ -55,6 +55,14 @@ std::string lesson_with_a_flipped_key() {
   return bytes;
 }
 
+// The three tasks, the count of lamps one bit from what was saved: another
+// count the editor would take, which the digest tells from the lesson written.
+std::string lesson_with_a_flipped_count() {
+  std::string bytes = lesson_file_bytes(three_task_lesson());
+  bytes[bytes.find("\"count\": 2") + 9] ^= 0x01;  // 3
+  return bytes;
+}
+
 class Grading : public ::testing::TestWithParam<GradeCase> {};
 
 TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
@@ -68,6 +76,7 @@ TEST_P(Grading, PrintsTheTableAndTellsByItsExitStatus) {
                     {"/class/part-read.ail", lesson_read_in_part()},
                     {"/class/missing-part.ail", lesson_naming_a_missing_part()},
                     {"/class/flipped.ail", lesson_with_a_flipped_key()},
+                    {"/class/recounted.ail", lesson_with_a_flipped_count()},
                     {"/class/huge.aie", std::string(kMaxCircuitFileSize + 1, 'x')},
                     // What a name holding the byte 0xFF would read once turned into text.
                     {"/class/all\xEF\xBF\xBD.aie", pupil_file(true, 2)}};
@@ -107,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   1,
                   "无法打开课堂任务文件：/class/flipped.ail\n课堂任务文件已损坏或不完整。"},
+        GradeCase{
+            "a_lesson_whose_count_was_changed_on_disk",
+            {"--grade", "/class/recounted.ail", "/class/some.aie"},
+            "",
+            1,
+            "无法打开课堂任务文件：/class/recounted.ail\n课堂任务文件已损坏：内容与保存时记下的校验值不符。"},
         GradeCase{"one_unreadable_and_one_missing",
                   {"--grade", "/class/lesson.ail", "/class/all.aie", "/class/damaged.aie", "/class/gone.aie"},
                   kHeader + "/class/all.aie,1,1,1,3\n/class/damaged.aie," + kCannotOpen +

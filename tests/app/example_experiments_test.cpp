@@ -270,10 +270,10 @@ TEST(ExampleMenu, ListsTheTitlesBeforeQuittingAndOpensTheChosenOne) {
   ASSERT_NE(lessons, nullptr);
   EXPECT_EQ(lessons->title(), QStringLiteral("课堂"));
   const QList<QAction*> lesson_items = lessons->actions();
-  ASSERT_EQ(lesson_items.size(), static_cast<qsizetype>(4 + 1 + kExampleLessons.size()));
-  EXPECT_TRUE(lesson_items[4]->isSeparator());
+  ASSERT_EQ(lesson_items.size(), static_cast<qsizetype>(5 + 1 + kExampleLessons.size()));
+  EXPECT_TRUE(lesson_items[5]->isSeparator());
   for (std::size_t i = 0; i < kExampleLessons.size(); ++i)
-    EXPECT_EQ(lesson_items[static_cast<qsizetype>(5 + i)]->text().toStdString(), kExampleLessons[i].title);
+    EXPECT_EQ(lesson_items[static_cast<qsizetype>(6 + i)]->text().toStdString(), kExampleLessons[i].title);
   QMenu* examples = from_end(4)->menu();
   ASSERT_NE(examples, nullptr);
   EXPECT_EQ(examples->title(), QStringLiteral("示例实验"));

@@ -167,7 +167,7 @@ TEST_F(Lessons, ALessonThatCannotBeReadLeavesTheBoardAsItWas) {
   services.dialog_answers.push_back("/class/good.ail");
   ASSERT_TRUE(save_lesson(context, two_tasks));
   const std::string good = services.files.at("/class/good.ail");
-  const std::string version = "\"version\": 1";
+  const std::string version = "\"version\": 2";
   std::string newer = good;
   newer.replace(newer.find(version), version.size(), "\"version\": 7");
   const std::string part = "\"part\": \"开关1\"";
@@ -465,6 +465,29 @@ TEST_F(Lessons, AnUnsavedDraftIsAskedAboutBeforeItGoes) {
       }
     }
   }
+}
+
+// A draft saved and then changed on the board is unsaved again: its file
+// holds the board as it was. The panel says so, and the way out asks about
+// the lesson as well as the experiment; a gesture that changes nothing
+// leaves it saved.
+TEST_F(Lessons, ADraftSavedAndThenChangedIsAskedAboutAgain) {
+  edit_new_lesson(context, two_tasks);
+  services.dialog_answers.push_back("/class/开灯.ail");
+  ASSERT_TRUE(save_lesson(context, two_tasks));
+  settle_edits(context);
+  EXPECT_EQ(lesson_panel_text(state)->status, "草稿：已保存为 /class/开灯.ail");
+  const int shown = controls.lesson_tasks_shown;
+  state.experiment_components.at(2).word4 = 1;  // S1 closed, as its double click does
+  recompute_experiment(context);
+  settle_edits(context);
+  EXPECT_EQ(lesson_panel_text(state)->status, kUnsavedDraftText);
+  EXPECT_GT(controls.lesson_tasks_shown, shown);
+  services.message_boxes.clear();
+  services.answers = {MessageAnswer::No, MessageAnswer::No};
+  EXPECT_TRUE(settle_unsaved_experiment(context, Settling::Close));
+  ASSERT_EQ(services.message_boxes.size(), 2u);
+  EXPECT_EQ(services.message_boxes[1].text, "课堂任务草稿尚未保存，是否保存？");
 }
 
 // The board changed since the tasks were made, a task the editor now

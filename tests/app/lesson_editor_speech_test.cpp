@@ -7,18 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/lesson_control_names.h"
 #include "app/lesson_editor.h"
 #include "app/listening.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_warnings.h"
 #include "lesson/pupil_files.h"
 #include "platform/qt_text.h"
 
@@ -131,6 +137,75 @@ TEST(LessonEditorSpeech, TheTaskListIsNamedByItsCaption) {
   auto* tasks = shown.editor.findChild<QTreeWidget*>();
   ASSERT_NE(tasks, nullptr);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(tasks)->text(QAccessible::Name), QStringLiteral("任务："));
+}
+
+// The warnings under the locks are told as the editor opens, and Tab comes
+// to each while it says something.
+TEST(LessonEditorSpeech, TheWarningsAreToldAsTheEditorOpensAndTabComesToThem) {
+  const test::Experiment e = test::lamp_and_switch(false);
+  const ReachWarner reach = [](const GlobalState&, const LessonLocks&, const std::vector<LessonTask>& tasks) {
+    return ReachWarnings{{tasks_out_of_reach_text({tasks[0].text})},
+                         tasks_undecided_text({{tasks[1].text, ReachUndecided::TooManyBoards}})};
+  };
+  const LessonTask lit{"使电灯L1发光", {CheckKind::LampLit, "电灯1", "", 0, 0, "", 0}};
+  LessonEditor editor(e.state, {"开灯", "", {}, {lit, lit}}, nullptr, reach);
+  Listening reader(&editor);
+  reader.clear();
+  editor.setModal(true);
+  editor.show();
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  for (int round = 0; round < 3; ++round)
+    QApplication::processEvents();  // the sentences wait for the focus told
+  const std::string warning = "学生在本课堂任务的限制下无法完成这些任务：“使电灯L1发光”";
+  const std::string undecided = "未能检查：“使电灯L1发光”（可试的设置太多）";
+  EXPECT_TRUE(reader.said(warning));
+  EXPECT_TRUE(reader.said(undecided));
+
+  QWidget* last_lock = editor.findChildren<QCheckBox*>().back();
+  last_lock->setFocus();
+  for (const auto& [name, text] : {std::pair{control_names::kLessonLocksMessage, warning},
+                                   std::pair{control_names::kLessonUndecidedMessage, undecided}}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* line = QApplication::focusWidget();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->objectName(), qstr(name));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name).toStdString(), text);
+  }
+}
+
+// A bound typed into its box is judged once it is a value: the "0" on the way
+// to "0.35" is not refused aloud, and a refusal that goes is told gone.
+TEST(LessonEditorSpeech, ARangeIsJudgedAloudOnceTyped) {
+  test::Experiment e = test::lamp_and_switch(false);
+  e.add("压表双");
+  ShownEditor shown(e.state);
+  LessonEditor& editor = shown.editor;
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  shown.find<QComboBox>(control_names::kLessonCheckKind)
+      ->setCurrentIndex(static_cast<int>(CheckKind::Reading));
+  auto* high = shown.find<QDoubleSpinBox>(control_names::kLessonHighReading);
+  high->setValue(0.5);
+  shown.find<QDoubleSpinBox>(control_names::kLessonLowReading)->setValue(0.3);
+  Listening reader(&editor);
+  const auto type = [&](const char* text) {
+    high->setFocus();
+    high->selectAll();
+    reader.clear();
+    QTest::keyClicks(high, QString::fromLatin1(text));
+  };
+  type("0.35");
+  EXPECT_TRUE(reader.said_nothing());
+  QTest::keyClick(high, Qt::Key_Tab);
+  EXPECT_DOUBLE_EQ(high->value(), 0.35);
+  EXPECT_TRUE(reader.said_nothing());
+  type("0.2");
+  QTest::keyClick(high, Qt::Key_Tab);
+  EXPECT_TRUE(reader.said("读数上限不能小于下限"));
+  type("0.5");
+  EXPECT_TRUE(reader.said_nothing());
+  QTest::keyClick(high, Qt::Key_Tab);
+  EXPECT_TRUE(reader.said("已改正：读数上限不能小于下限"));
 }
 
 TEST(LessonEditorSpeech, EachTaskButtonTellsWhatItDidToTheList) {

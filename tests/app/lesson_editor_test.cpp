@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "app/lesson_control_names.h"
 #include "lesson/lesson_editing.h"
+#include "lesson/lesson_warnings.h"
 #include "lesson/pupil_files.h"
 #include "model/numbers.h"
 #include "platform/qt_text.h"
@@ -51,7 +53,8 @@ std::string chosen_part(const QComboBox* box) {
 }
 
 struct Editor {
-  explicit Editor(const GlobalState& state, Lesson lesson = {}) : editor(state, lesson, nullptr) {}
+  explicit Editor(const GlobalState& state, Lesson lesson = {}, ReachWarner reach = lesson_reach_warnings)
+      : editor(state, lesson, nullptr, std::move(reach)) {}
   template <typename Widget = QWidget>
   Widget* find(const char* name) {
     auto* widget = editor.findChild<Widget*>(qstr(name));
@@ -449,6 +452,78 @@ TEST(LessonEditorWindow, NamesTheTasksTheLocksPutOutOfReach) {
   EXPECT_TRUE(w.ok()->isEnabled());  // a warning: the lesson may still be kept
   lock(Lock::Wires)->setChecked(false);
   EXPECT_EQ(w.message(control_names::kLessonLocksMessage), "");
+}
+
+// The tasks the reach could not decide stand on a line of their own under
+// its warnings, with why, in either language; the line goes with them.
+TEST(LessonEditorWindow, NamesTheTasksNotCheckedOnALineOfTheirOwn) {
+  const test::Experiment e = bench();
+  // The wires lock leaves the first task unchecked and warns of the second.
+  const ReachWarner reach = [](const GlobalState&, const LessonLocks& locks,
+                               const std::vector<LessonTask>& tasks) {
+    ReachWarnings said;
+    if (!locks.wires) return said;
+    said.warnings = {tasks_out_of_reach_text({tasks[1].text})};
+    said.undecided = tasks_undecided_text({{tasks[0].text, ReachUndecided::TooManyBoards}});
+    return said;
+  };
+  const Lesson lesson{
+      "两盏灯",
+      "",
+      {},
+      {{"两灯都发光", lamps_lit()}, {"接两盏灯", {CheckKind::AtLeast, "", "", 0, 0, "电灯", 2}}}};
+  for (const char* language : {"zh", "en"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(install_ui_language(*ui_language_option(language)));
+    Editor w(e.state, lesson, reach);
+    QCheckBox* wires =
+        w.find<QCheckBox>(std::string(kLockTitles[static_cast<std::size_t>(Lock::Wires)].title).c_str());
+    EXPECT_EQ(w.message(control_names::kLessonUndecidedMessage), "");
+    wires->setChecked(true);
+    const bool chinese = language == std::string_view("zh");
+    EXPECT_EQ(w.message(control_names::kLessonLocksMessage),
+              chinese ? "学生在本课堂任务的限制下无法完成这些任务：“接两盏灯”"
+                      : tasks_out_of_reach_text({"接两盏灯"}));
+    EXPECT_EQ(w.message(control_names::kLessonUndecidedMessage),
+              chinese ? "未能检查：“两灯都发光”（可试的设置太多）"
+                      : "Not checked: “两灯都发光” (too many settings to try)");
+    wires->setChecked(false);
+    EXPECT_EQ(w.message(control_names::kLessonUndecidedMessage), "");
+  }
+  install_ui_language(ui_language_stored(""));
+}
+
+// A reading's range taken back shows every digit it has and, put back
+// untouched, keeps them: 1.5–2 MΩ on the multimeter's ohms, which the boxes
+// once cut to 1,000,000, and 0.01234–0.01236 V, once rounded to 0.0123–0.0124.
+// A box typed into keeps what was typed.
+TEST(LessonEditorWindow, KeepsARangeTakenBackWhole) {
+  test::Experiment e = test::multimeter_on(15, true);
+  e.add("压表双");
+  LessonCheck ohms{CheckKind::Reading, "多用表1", "", 1.5e6, 2e6, "", 0};
+  ohms.dial = MultimeterKind::Resistance;
+  const std::vector<LessonTask> tasks{
+      {"多用表读数", ohms}, {"V1读数", {CheckKind::Reading, "理想电压表1", "", 0.01234, 0.01236, "", 0}}};
+  Editor w(e.state, {"读数", "", {}, tasks});
+  auto* low = w.find<QDoubleSpinBox>(control_names::kLessonLowReading);
+  auto* high = w.find<QDoubleSpinBox>(control_names::kLessonHighReading);
+  QPushButton* replace = w.find<QPushButton>(control_names::kLessonReplaceTask);
+  w.select_task(0);
+  EXPECT_EQ(low->text(), QStringLiteral("1500000 Ω"));
+  EXPECT_EQ(high->text(), QStringLiteral("2000000 Ω"));
+  ASSERT_TRUE(replace->isEnabled());
+  replace->click();
+  w.select_task(1);
+  EXPECT_EQ(low->text(), QStringLiteral("0.01234 V"));
+  EXPECT_EQ(high->text(), QStringLiteral("0.01236 V"));
+  replace->click();
+  EXPECT_EQ(w.editor.lesson().tasks, tasks);
+
+  low->setValue(0.0123);
+  replace->click();
+  const LessonCheck typed = w.editor.lesson().tasks[1].check;
+  EXPECT_DOUBLE_EQ(typed.low, 0.0123);
+  EXPECT_EQ(typed.high, 0.01236);
 }
 
 // A text the teacher typed stays as the range changes; emptied, the text

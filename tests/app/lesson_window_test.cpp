@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QScreen>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/lesson_commands.h"
@@ -140,6 +145,53 @@ TEST(LessonWindow, PartButtonsRestUnderThePartsLock) {
   open_as_lesson(w, {Lock::Wires, Lock::Moves});
   const std::vector<bool> other_locks = buttons_enabled(true);
   EXPECT_EQ(other_locks, std::vector<bool>(other_locks.size(), true));
+}
+
+// With a lesson open, 修改课堂任务… opens the editor over it; with none there
+// is nothing for it to edit.
+TEST(LessonWindow, TheLessonOpenIsEditedFromAMenuItemOfItsOwn) {
+  ExperimentWindow w;
+  w.build();
+  auto* menu = w.window.findChild<QMenu*>(QStringLiteral("lesson_menu"));
+  auto* edit = w.window.findChild<QAction*>(QStringLiteral("edit_lesson"));
+  ASSERT_TRUE(menu != nullptr && edit != nullptr);
+  EXPECT_EQ(edit->text(), QStringLiteral("修改课堂任务…"));
+  emit menu->aboutToShow();
+  EXPECT_FALSE(edit->isEnabled());
+  open_as_lesson(w, {Lock::Parts});
+  emit menu->aboutToShow();
+  ASSERT_TRUE(edit->isEnabled());
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, nullptr);
+    title = editor->windowTitle();
+    editor->reject();
+  });
+  edit->trigger();
+  EXPECT_EQ(title, QStringLiteral("修改课堂任务"));
+  EXPECT_TRUE(w.state.lesson_progress.lesson);  // cancelled: the lesson holds on
+}
+
+// F8 takes the pupil to the lesson's tasks on the first of them, wherever
+// the list stood before.
+TEST(LessonWindow, F8OpensTheTasksOnTheFirst) {
+  ExperimentWindow w;
+  w.build();
+  open_as_lesson(w, {Lock::Parts});
+  Lesson more = *w.state.lesson_progress.lesson;
+  more.tasks.push_back({"闭合开关S1", {CheckKind::SwitchClosed, "开关1", "", 0, 0, "", 0}});
+  w.services.files["/class/两项.ail"] = lesson_file_bytes(more);
+  ASSERT_TRUE(open_lesson_at(w.window.context(), "/class/两项.ail"));
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  auto* tasks = w.window.findChild<QListWidget*>(QStringLiteral("课堂任务进度"));
+  ASSERT_NE(tasks, nullptr);
+  ASSERT_EQ(tasks->count(), 2);
+  tasks->setCurrentRow(1);  // where the keys left it last time
+  w.canvas()->setFocus();
+  QTest::keyClick(w.canvas(), Qt::Key_F8);
+  EXPECT_EQ(tasks->currentRow(), 0);
 }
 
 TEST(LessonWindow, ARefusalShowsAtThePointerUntilTheNextGesture) {

@@ -62,7 +62,8 @@ TEST(LessonFile, ReadsBackWhatWasWrittenAndWritesTheSameBytes) {
   EXPECT_EQ(std::get<Lesson>(read), lesson);
   EXPECT_EQ(lesson_file_bytes(std::get<Lesson>(read)), bytes);
   EXPECT_NE(bytes.find("\"format\": \"ampelune-lesson\""), std::string::npos);
-  EXPECT_NE(bytes.find("\"version\": 1"), std::string::npos);
+  EXPECT_NE(bytes.find("\"version\": 2"), std::string::npos);
+  EXPECT_NE(bytes.find("\"digest\": \""), std::string::npos);
   // Only the multimeter's reading writes what it reads: a needle meter's reads as before.
   EXPECT_EQ(bytes.find("\"dial\""), bytes.rfind("\"dial\": \"resistance\""));
 }
@@ -83,13 +84,26 @@ std::string replaced(std::string bytes, std::string_view from, std::string_view 
   return bytes;
 }
 
+// The bytes as the first version wrote them: without their digest.
+std::string undigested(const std::string& bytes) {
+  std::string old = replaced(bytes, "\"version\": 2", "\"version\": 1");
+  const std::size_t digest = old.find("\"digest\"");
+  EXPECT_NE(digest, std::string::npos);
+  const std::size_t line = old.rfind('\n', digest) + 1;
+  old.erase(line, old.find('\n', digest) + 1 - line);
+  return old;
+}
+
 std::string base64(std::string_view bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
 }
 
+// Each check of the reader, on a lesson of the first version (no digest),
+// as all lessons written before the digest are.
 TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
   const Lesson lesson = every_check();
-  const std::string good = lesson_file_bytes(lesson);
+  const std::string good = undigested(lesson_file_bytes(lesson));
+  ASSERT_TRUE(std::holds_alternative<Lesson>(read_lesson_file(good, kKey)));
   const std::string experiment = "\"" + base64(lesson.experiment) + "\"";
   const struct {
     const char* description;
@@ -103,8 +117,8 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
       {"empty", "", "这不是课堂任务文件。"},
       {"JSON of another program", "{\"format\": \"other\", \"version\": 1}", "这不是课堂任务文件。"},
       {"a JSON array", "[1, 2]", "这不是课堂任务文件。"},
-      {"unknown version", replaced(good, "\"version\": 1", "\"version\": 2"),
-       "课堂任务文件的版本不受本程序支持：2"},
+      {"unknown version", replaced(good, "\"version\": 1", "\"version\": 3"),
+       "课堂任务文件的版本不受本程序支持：3"},
       {"a version a hair above 1", replaced(good, "\"version\": 1", "\"version\": 1.0000000000000002"),
        "课堂任务文件的版本不受本程序支持：1.0000000000000002"},
       {"experiment that does not decipher",
@@ -140,7 +154,13 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
        "课堂任务文件已损坏或不完整。"},
       {"a key twice", replaced(good, "\"high\": 0.1", "\"high\": 0.1, \"high\": 0.1"),
        "课堂任务文件已损坏或不完整。"},
-      // Strings as JSON has none: Qt's parser would take them.
+      // Numbers and strings as JSON has none: Qt's parser would take them.
+      {"a number without its leading digit", replaced(good, "\"high\": 0.1", "\"high\": .1"),
+       "课堂任务文件已损坏或不完整。"},
+      {"a number that ends in its point", replaced(good, "\"high\": 0.1", "\"high\": 1."),
+       "课堂任务文件已损坏或不完整。"},
+      {"a point before the exponent", replaced(good, "\"high\": 0.1", "\"high\": 1.e-1"),
+       "课堂任务文件已损坏或不完整。"},
       {"a tab as it is", replaced(good, "串联电路，", "串联电路\t"), "课堂任务文件已损坏或不完整。"},
       {"an escape of no meaning", replaced(good, "串联电路", "串联\\x41电路"),
        "课堂任务文件已损坏或不完整。"},
@@ -168,10 +188,62 @@ TEST(LessonFile, DamagedLessonsAreRefusedWithTheirMessage) {
   }
 }
 
+// A lesson of the version that holds a digest is read only as it was
+// written: a digit of a range changed into another valid range, a digest
+// missing or one where the first version has none is refused.
+TEST(LessonFile, ALessonChangedAfterItsDigestIsRefused) {
+  const std::string good = lesson_file_bytes(every_check());
+  const std::string changed = "课堂任务文件已损坏：内容与保存时记下的校验值不符。";
+  const std::string damaged = "课堂任务文件已损坏或不完整。";
+  const std::size_t digest = good.find("\"digest\": \"") + 11;
+  const struct {
+    const char* description;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"a range's digit flipped", replaced(good, "\"high\": 0.1", "\"high\": 0.3"), changed},
+      {"a count's digit flipped", replaced(good, "\"count\": 3", "\"count\": 2"), changed},
+      {"the title changed", replaced(good, "串联电路", "并联电路"), changed},
+      {"a lock turned", replaced(good, "\"wires\": false", "\"wires\": true"), changed},
+      {"the digest's own digit flipped",
+       good.substr(0, digest) + (good[digest] == 'a' ? 'b' : 'a') + good.substr(digest + 1), changed},
+      {"the digest left out", replaced(good, good.substr(digest - 11, 11 + 64 + 3), ""), damaged},
+      {"a digest that is no text", replaced(good, good.substr(digest - 1, 64 + 2), "7"), damaged},
+      {"a digest in the first version", replaced(good, "\"version\": 2", "\"version\": 1"), damaged},
+  };
+  for (const auto& c : cases) {
+    const auto read = read_lesson_file(c.bytes, kKey);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.description;
+    EXPECT_EQ(std::get<std::string>(read), c.message) << c.description;
+  }
+}
+
+// Every single bit flipped in a lesson's file, the reader refuses it or
+// reads the very lesson written: never another one, which would grade.
+TEST(LessonFile, AFlippedBitNeverReadsAsAnotherLesson) {
+  const Lesson lesson = every_check();
+  const std::string good = lesson_file_bytes(lesson);
+  std::size_t refused = 0;
+  for (std::size_t at = 0; at < good.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string flipped = good;
+      flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+      const auto read = read_lesson_file(flipped, kKey);
+      if (const Lesson* other = std::get_if<Lesson>(&read)) {
+        EXPECT_EQ(*other, lesson) << "byte " << at << ", bit " << bit;
+      } else {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, good.size() * 7);
+}
+
 // The written lesson changed where JSON allows it reads as it was written.
 TEST(LessonFile, WhatJsonWritesOtherwiseReads) {
   const Lesson lesson = every_check();
-  const std::string good = lesson_file_bytes(lesson);
+  const std::string digested = lesson_file_bytes(lesson);
+  const std::string good = undigested(digested);
   std::string crlf;
   for (const char c : good) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const struct {
@@ -180,6 +252,8 @@ TEST(LessonFile, WhatJsonWritesOtherwiseReads) {
     std::string title;
   } cases[] = {
       {"as written", good, lesson.title},
+      {"as written with its digest", digested, lesson.title},
+      {"a character escaped under its digest", replaced(digested, "串联电路", "\\u4e32联电路"), lesson.title},
       {"with Windows line ends", crlf, lesson.title},
       {"a character escaped", replaced(good, "串联电路", "\\u4e32联电路"), lesson.title},
       {"an escaped slash and quote", replaced(good, "串联电路", "串联\\/\\\"电路"), "串联/\"电路，测量电流"},
