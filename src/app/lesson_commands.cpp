@@ -64,7 +64,7 @@ bool save_draft(AppContext& context) {
         context, *path, bytes, AMP_TEXT("Message", "无法保存课堂任务文件：%1\r\n%2\r\n要另存为其他文件吗？"));
     if (written == WriteOutcome::Written) {
       state.lesson_draft_saved_to = *path;
-      state.lesson_draft_saved_over = edit_text(state, Board::Experiment);
+      state.lesson_draft_saved_over = state.experiment_records();
       context.controls.show_lesson_tasks();
       return true;
     }
@@ -181,7 +181,7 @@ void close_lesson(AppContext& context) {
   context.state.lesson_progress = {};
   context.state.lesson_draft.reset();
   context.state.lesson_draft_saved_to.clear();
-  context.state.lesson_draft_saved_over.clear();
+  context.state.lesson_draft_saved_over = {};
   context.state.lesson_draft_replaced.clear();
   context.controls.show_lesson_tasks();
   show_hint_text(context, experiment_hint_box_text(context.state));

@@ -89,7 +89,7 @@ struct AppState : GlobalState {
   LessonProgress lesson_progress;
   std::optional<Lesson> lesson_draft;   // the lesson being made, kept between edit and save
   std::string lesson_draft_saved_to;    // the file the draft was last saved to; empty while unsaved
-  std::string lesson_draft_saved_over;  // the experiment's edit text it was saved with
+  ExperimentRecords lesson_draft_saved_over;  // the experiment it was saved with, as its edit text tells
   // The title of the open lesson the draft took the place of; empty for none.
   std::string lesson_draft_replaced;
   // Main window frame: the frame corrections are 0 (layout from the client area).

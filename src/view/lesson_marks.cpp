@@ -92,7 +92,7 @@ void tell_lesson_tasks_met(AppContext& context) {
 void unsave_changed_lesson_draft(AppContext& context) {
   AppState& state = context.state;
   if (!state.lesson_draft || state.lesson_draft_saved_to.empty() ||
-      edit_text(state, Board::Experiment) == state.lesson_draft_saved_over)
+      same_edit_text(state.experiment_records(), state.lesson_draft_saved_over))
     return;
   state.lesson_draft_saved_to.clear();
   context.controls.show_lesson_tasks();
