@@ -1,7 +1,6 @@
 #include "platform/drawn_extent.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/image_canvas.h"
 #include "platform/shifted_canvas.h"
@@ -10,21 +9,23 @@ namespace amp {
 
 namespace {
 
-// The most pixels painted at once to look for what is drawn, and in all; a
-// box larger than that is taken as the canvas reports it.
+// The most pixels painted at once to look for what is drawn. The window's
+// scroll bars ask at every input, so they look at one such band at most; a
+// picture is written once and looks at up to four bands. A box larger than
+// what is looked at is taken as the canvas reports it.
 constexpr long long kBandPixels = 4096LL * 4096;
-constexpr long long kMostPixelsLookedAt = 4 * kBandPixels;
+constexpr long long kPicturePixelsLookedAt = 4 * kBandPixels;
 
-// drawn_bounds of what the drawing draws within `limit`.
-QRect drawn_within(const std::function<void(Canvas&)>& draw, int background, const QRect& limit) {
+// drawn_bounds of what the drawing draws, painting at most `most_pixels`.
+QRect drawn_within(const std::function<void(Canvas&)>& draw, int background, long long most_pixels) {
   // The canvas keeps the box of every call, in sight or not: a first drawing
   // on one pixel says where to look, a second where the pixels are.
   ImageCanvas calls(1, 1, background);
   draw(calls);
-  const QRect searched = calls.drawn_box() & limit;
+  const QRect searched = calls.drawn_box();
   if (searched.isEmpty()) return {};
   if (searched.width() > kBandPixels ||
-      static_cast<long long>(searched.width()) * searched.height() > kMostPixelsLookedAt)
+      static_cast<long long>(searched.width()) * searched.height() > most_pixels)
     return searched;
   // Looked at in bands across the box, each of at most kBandPixels.
   const int band_height = static_cast<int>(std::max(1LL, kBandPixels / searched.width()));
@@ -63,13 +64,12 @@ QRect drawn_bounds(const Picture& picture, int background) {
 }
 
 QRect drawn_bounds(const std::function<void(Canvas&)>& draw, int background) {
-  return drawn_within(draw, background,
-                      QRect(QPoint(INT_MIN / 2, INT_MIN / 2), QPoint(INT_MAX / 2, INT_MAX / 2)));
+  return drawn_within(draw, background, kBandPixels);
 }
 
 CanvasDrawing drawn_part(const std::function<void(Canvas&)>& draw, int background, int margin) {
   if (!draw) return {};
-  QRect box = drawn_bounds(draw, background);
+  QRect box = drawn_within(draw, background, kPicturePixelsLookedAt);
   if (box.isEmpty()) box = QRect(0, 0, 0, 0);
   const int dx = margin - box.left();
   const int dy = margin - box.top();

@@ -20,14 +20,14 @@ QRect drawn_bounds(const Picture& picture, int background);
 // The smallest box, in the drawing's coordinates, that holds every pixel it
 // draws not of `background`, wherever it draws it (parts sticking out above
 // or left of the origin too); empty when it draws nothing. The canvas
-// reports where the drawing draws, and that box is painted to be looked at,
-// in bands; a box too large to paint (parts moved very far) is taken as
-// reported.
-// Printing, saving a picture, the scroll bars and fitting the window all
-// take this box.
+// reports where the drawing draws, and that box is painted to be looked at;
+// a box larger than one probe of 4096 x 4096 pixels is taken as reported, as
+// the scroll bars and fitting the window ask at every input.
 QRect drawn_bounds(const std::function<void(Canvas&)>& draw, int background);
 
-// The drawing cut to what it draws: all of its drawn_bounds, with `margin`
+// The drawing cut to what it draws: the box of every pixel it draws, looked
+// at in bands of one probe (four at most, beyond which the box is taken as
+// the canvas reports it), with `margin`
 // on each of the four sides, background where the drawing has nothing (a
 // nothing-drawn drawing leaves the margins alone). An empty drawing stays
 // empty; one too large for a bitmap is refused where a bitmap is written.

@@ -86,17 +86,19 @@ TEST(DrawnExtent, TheCutDrawingHasOneMarginOnEverySide) {
                 },
                 0xFFFFFF),
             QRect(5, 5, 3567, 4));
-  // A box larger than one probe is looked at in bands: a call that paints
-  // nothing (a line in the background's colour) is no part of it.
-  EXPECT_EQ(drawn_bounds(
-                [](Canvas& c) {
-                  c.set_pen_colour(0xFFFFFF);
-                  c.line(-200, -300, -100, -300);
-                  c.point(0, 0, 0);
-                  c.point(4500, 5800, 0);
-                },
-                0xFFFFFF),
-            QRect(0, 0, 4501, 5801));
+  // A picture's box larger than one probe is looked at in bands: a call
+  // that paints nothing (a line in the background's colour) is no part of
+  // it. The window, which asks at every input, paints one probe at most and
+  // takes a larger box as the canvas reports it.
+  const auto far_apart = [](Canvas& c) {
+    c.set_pen_colour(0xFFFFFF);
+    c.line(-200, -300, -100, -300);
+    c.point(0, 0, 0);
+    c.point(4500, 5800, 0);
+  };
+  const CanvasDrawing banded = drawn_part(far_apart, 0xFFFFFF, 20);
+  EXPECT_EQ(QSize(banded.width, banded.height), QSize(4501 + 40, 5801 + 40));
+  EXPECT_TRUE(drawn_bounds(far_apart, 0xFFFFFF).contains(QRect(QPoint(-200, -300), QPoint(4500, 5800))));
 
   // Nothing drawn leaves the margins alone; no drawing stays none.
   const CanvasDrawing blank = drawn_part([](Canvas& canvas) { canvas.clear(0xFFFFFF); }, 0xFFFFFF, 20);
